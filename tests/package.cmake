@@ -7,9 +7,14 @@
 #         -DOUT=<folder> -DKINDS=<DEB;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
 #         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -P package.cmake
 #
-# Each kind is unpacked into <OUT>/<kind>, without the archives' top folder.
+# Each kind is unpacked into <OUT>/<kind>, without the archives' top folder;
+# the paths in its list are relative to that.
 
 cmake_minimum_required(VERSION 3.25)
+
+if("${KINDS}" STREQUAL "")
+  message(FATAL_ERROR "package.cmake: no kinds of package to check")
+endif()
 
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
@@ -36,10 +41,6 @@ foreach(kind IN LISTS KINDS)
   endif()
 
   set(root "${OUT}/${kind}")
-  set(prefix "")
-  if(kind STREQUAL "DEB")
-    set(prefix usr/)
-  endif()
   if(kind STREQUAL "DEB")
     execute_process(COMMAND dpkg-deb -x "${package}" "${root}" RESULT_VARIABLE status)
   else()
@@ -59,18 +60,20 @@ foreach(kind IN LISTS KINDS)
   file(GLOB_RECURSE files RELATIVE "${root}" "${root}/*")
   list(SORT files)
   list(JOIN files "\n    " got)
-  file(STRINGS "${LISTS}/${name}.list" want)
-  list(JOIN want "\n    " want)
+  file(STRINGS "${LISTS}/${name}.list" listed)
+  list(JOIN listed "\n    " want)
   if(NOT got STREQUAL want)
     string(APPEND failures "${kind}: the files differ from ${name}.list:\n  expected:\n"
            "    ${want}\n  got:\n    ${got}\n")
     continue()
   endif()
 
+  # The documents that ship as they stand in the source tree.
   foreach(document IN ITEMS README.md LICENSE)
-    set(packed "${root}/${prefix}share/doc/bitwise/${document}")
-    if(EXISTS "${packed}")
-      file(SHA256 "${packed}" got)
+    set(packed ${listed})
+    list(FILTER packed INCLUDE REGEX "(^|/)share/doc/bitwise/${document}$")
+    if(NOT packed STREQUAL "")
+      file(SHA256 "${root}/${packed}" got)
       file(SHA256 "${SOURCE}/${document}" want)
       if(NOT got STREQUAL want)
         string(APPEND failures "${kind}: ${document} differs from the source tree's\n")
@@ -83,7 +86,9 @@ foreach(kind IN LISTS KINDS)
     message("${kind}: no objdump here, so whether the program is stripped goes unchecked")
     continue()
   endif()
-  file(GLOB program "${root}/${prefix}bin/bitwise*")
+  set(program ${listed})
+  list(FILTER program INCLUDE REGEX "(^|/)bin/bitwise")
+  set(program "${root}/${program}")
   execute_process(COMMAND "${OBJDUMP}" -t "${program}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
   # GNU objdump says "no symbols" under the heading, LLVM's says nothing.
   if(NOT status EQUAL 0 OR NOT symbols MATCHES "SYMBOL TABLE:\n(no symbols\n)?\n*$")

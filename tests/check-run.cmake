@@ -1,9 +1,11 @@
 # Runs one command and checks everything it did, byte for byte:
 #
-#   cmake -DCOMMAND=<cmd;args> -DOUT=<file prefix> [-DEXPECT=<golden files>]
+#   cmake -DCOMMAND=<cmd;args> -DOUT=<file prefix> -DTIMEOUT=<s> [-DEXPECT=<golden files>]
 #         [-DSTATUS=<n>] [-DSTDERR=<lines>] [-DSTDOUT=<path>] [-DNEWLINE=LF|CRLF]
-#         [-DREQUIRE=<path>] [-DSKIP=<reason>] [-DTIMEOUT=<s>] -P run.cmake
+#         [-DREQUIRE=<path>] [-DSKIP=<reason>] -P check-run.cmake
 #
+# OUT       where to keep what the command wrote: <OUT>.stdout, <OUT>.stderr
+# TIMEOUT   seconds the command may take before it counts as hung
 # EXPECT    golden files whose concatenation is the whole expected stdout
 #           (none: stdout must be empty)
 # STATUS    expected exit status, 0 by default
@@ -27,16 +29,13 @@ if(DEFINED REQUIRE AND NOT REQUIRE STREQUAL "" AND NOT EXISTS "${REQUIRE}")
   return()
 endif()
 
-foreach(var IN ITEMS COMMAND OUT)
+foreach(var IN ITEMS COMMAND OUT TIMEOUT)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
-    message(FATAL_ERROR "run.cmake: ${var} is required")
+    message(FATAL_ERROR "check-run.cmake: ${var} is required")
   endif()
 endforeach()
 if("${STATUS}" STREQUAL "")
   set(STATUS 0)
-endif()
-if("${TIMEOUT}" STREQUAL "")
-  set(TIMEOUT 60)
 endif()
 
 set(stdout_file "${OUT}.stdout")

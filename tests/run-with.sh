@@ -1,14 +1,14 @@
 #!/bin/sh
 # Runs a command with its standard streams or arguments set up in ways that
-# a CMake script cannot arrange; run.cmake then checks what it did.
+# a CMake script cannot arrange; check-run.cmake then checks what it did.
 #
-#   posix.sh closed-stdin   COMMAND...   stdin closed
-#   posix.sh silent-stdin   COMMAND...   stdin a pipe that never delivers a
-#                                        byte and never reaches end of file
-#   posix.sh closed-stdout  COMMAND...   stdout closed
-#   posix.sh odd-args       COMMAND...   awkward arguments appended
-#   posix.sh appenders N    COMMAND...   N runs at once, all appending to one
-#                                        file, which is then printed
+#   run-with.sh closed-stdin   COMMAND...   stdin closed
+#   run-with.sh silent-stdin   COMMAND...   stdin a pipe that never delivers
+#                                           a byte and never reaches end of file
+#   run-with.sh closed-stdout  COMMAND...   stdout closed
+#   run-with.sh odd-args       COMMAND...   awkward arguments appended
+#   run-with.sh appenders N    COMMAND...   N runs at once, all appending to
+#                                           one file, which is then printed
 set -u
 
 mode=$1
@@ -20,10 +20,12 @@ closed-stdin)
 silent-stdin)
     # Opened for reading and writing, the FIFO has a writer for as long as
     # the command lives (the command itself), so a read would wait forever.
-    fifo=$(mktemp -u "${TMPDIR:-/tmp}/bitwise-fifo.XXXXXX") || exit 125
-    mkfifo "$fifo" || exit 125
-    exec 3<>"$fifo"
-    rm -f "$fifo"
+    # The FIFO is made inside a folder of its own, so that no other process
+    # can take its name first.
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/bitwise-fifo.XXXXXX") || exit 125
+    mkfifo "$folder/fifo" || exit 125
+    exec 3<>"$folder/fifo"
+    rm -rf "$folder"
     exec "$@" <&3 3<&-
     ;;
 closed-stdout)
@@ -53,7 +55,7 @@ appenders)
     exit "$status"
     ;;
 *)
-    echo "posix.sh: unknown mode '$mode'" >&2
+    echo "run-with.sh: unknown mode '$mode'" >&2
     exit 125
     ;;
 esac

@@ -1,0 +1,76 @@
+# Where an install puts each file, and which packages take it: the program,
+# the manual page and the README go everywhere (the default component); the
+# archives carry LICENSE (component licence), while the .deb states its
+# licence the Debian way, in copyright, beside its changelog (component
+# debian).
+
+include(GNUInstallDirs)
+
+install(TARGETS bitwise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# A stripped install also drops the compiler's .comment notes, as Debian's
+# own packages do: a record of the build, not something the program uses.
+# Install rules run in the order they are given, so the program is in place
+# by the time this one runs.
+if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND CMAKE_OBJCOPY)
+  install(
+    CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:bitwise>\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(
+  FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT licence)
+
+# gzip -n leaves out the name and time that would make two builds differ.
+# The compressed copies are part of every build, so that an install right
+# after any build finds them.
+find_program(BITWISE_GZIP gzip)
+function(bitwise_gzip source)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(
+    OUTPUT ${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${name}
+    COMMAND ${BITWISE_GZIP} -9nf ${name}
+    DEPENDS ${source}
+    VERBATIM)
+  add_custom_target(${name}_gz ALL DEPENDS ${name}.gz)
+endfunction()
+
+if(NOT WIN32)
+  set(manual ${PROJECT_SOURCE_DIR}/doc/bitwise.1)
+  if(BITWISE_GZIP)
+    bitwise_gzip(${manual})
+    set(manual ${PROJECT_BINARY_DIR}/bitwise.1.gz)
+  endif()
+  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
+  bitwise_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog)
+
+  # The machine-readable copyright, made from LICENSE so that the two
+  # cannot disagree: its holder, then its terms with every line indented
+  # and every empty line a lone dot.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" line "${licence}")
+  set(BITWISE_COPYRIGHT "${CMAKE_MATCH_1}")
+  string(FIND "${licence}" "Permission is hereby granted" start)
+  string(SUBSTRING "${licence}" ${start} -1 terms)
+  string(STRIP "${terms}" terms)
+  string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
+  string(REPLACE "\n" "\n " BITWISE_LICENSE " ${terms}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in copyright @ONLY)
+
+  # Only the .deb asks for these: a plain install leaves them out.
+  install(
+    FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    COMPONENT debian
+    EXCLUDE_FROM_ALL)
+endif()

@@ -1,0 +1,19 @@
+# Read by CPack once for each kind of package it makes, before it makes it.
+
+# The .deb states its licence in copyright; the archives carry LICENSE.
+set(parts Unspecified licence)
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(parts Unspecified debian)
+endif()
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+foreach(part IN LISTS parts)
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_BITWISE_BUILD_DIR}" bitwise ${part} /)
+endforeach()
+
+# Every time a package records is SOURCE_DATE_EPOCH where the packer sets
+# it, else the date of the newest changelog entry: never the time of the
+# build.  A zip stores local times, so the zone is pinned too.
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_BITWISE_EPOCH})
+endif()
+set(ENV{TZ} UTC0)

@@ -1,0 +1,23 @@
+# Checks that the release's bookkeeping names the version being built: the
+# newest entry of the Debian changelog, and the manual page's footer.
+#
+#   cmake -DVERSION=<project version> -DCHANGELOG=<file> -DMANUAL=<file> -P versions.cmake
+
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+
+set(failures "")
+bitwise_changelog("${CHANGELOG}" release)
+if(NOT release_VERSION STREQUAL VERSION)
+  string(APPEND failures "${CHANGELOG}: the newest entry is ${release_VERSION}, not ${VERSION}\n")
+endif()
+
+file(STRINGS "${MANUAL}" os REGEX "^\\.Os ")
+if(NOT os STREQUAL ".Os bitwise ${VERSION}")
+  string(APPEND failures "${MANUAL}: '${os}' should be '.Os bitwise ${VERSION}'\n")
+endif()
+
+if(NOT failures STREQUAL "")
+  message(FATAL_ERROR "${failures}")
+endif()
+message("the changelog and the manual page name version ${VERSION}")
