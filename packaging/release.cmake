@@ -9,13 +9,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # CPack copies the description as it stands: keep its lines short.
 string(
   CONCAT CPACK_PACKAGE_DESCRIPTION
-         "A small console program for learners and teachers of C and C++. It\n"
-         "applies AND, inclusive OR, exclusive OR, complement, left shift and right\n"
-         "shift to two fixed 32-bit integers, 80 and 55, and prints each result on\n"
-         "a line of its own, labelled with the expression that produced it. The\n"
-         "manual page and the README explain every line: why the complement of 80\n"
-         "prints as -81, why 80 << 2 is 320, and when a right shift fills with\n"
-         "zeros or with copies of the sign bit.")
+         "A small console program that shows the bitwise operators at work on\n"
+         "two fixed unsigned 32-bit integers, a = 80 and b = 55. It prints\n"
+         "a & b, a | b and a ^ b, then a itself, ~a, a << 2 and a >> 2, each\n"
+         "value on a line of its own after its expression. The manual page\n"
+         "explains why ~a prints as -81 and why a << 2 is 320, and that a >> 2\n"
+         "fills with zeros because a is unsigned, while a right shift of a\n"
+         "negative signed value copies the sign bit in.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 
