@@ -1,16 +1,11 @@
 // bitwise: what the bitwise operators do to two 32-bit integers.
 //
-// main applies AND, OR, XOR, complement and the two shifts to a pair of
-// fixed operands and prints each result beside the expression that made it.
-// main1 and main2 are two more demonstrations of the same shape; nothing in
-// the program calls them, and each prints its own block when called.
-//
-// Each value is written in the source as the very operator its label names,
-// applied to the operands; no answer is typed in.  Every operand is known
-// before the program runs, so the compiler may work the values out by the
-// language's rules and print constants: an optimised build does so in all
-// three routines, and even an unoptimised one in main, whose operands are
-// const.
+// main applies AND, OR and XOR to a pair of fixed operands, and the
+// complement and the two shifts to the first of them, and prints each
+// result beside the expression that made it.  main1 and main2 are two more
+// demonstrations of the same shape; nothing in the program calls them, and
+// each prints its own block when called.  Each value is written as the very
+// operator its label names, applied to the operands; no answer is typed in.
 
 #include <cerrno>
 #include <climits>
@@ -51,8 +46,7 @@ int finish()
 
 } // namespace
 
-// The two further demonstrations.  Nothing in the program calls them; a
-// caller elsewhere declares them just like this.
+// Declared as a caller elsewhere declares them.
 int main1(int argc, char* argv[]);
 int main2(int argc, char* argv[]);
 
