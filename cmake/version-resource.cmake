@@ -1,0 +1,29 @@
+# Gives bitwise.exe a version resource (src/version.rc.in): its name,
+# version and copyright, as Explorer's Properties show them.  For Windows
+# targets only.  The resource compiler is found from the C++ compiler:
+# <triple>-windres beside MinGW's g++, rc.exe beside MSVC's cl.
+
+enable_language(RC)
+
+# The copyright comes from LICENSE, so that the two cannot disagree: its
+# "Copyright (c) <year> <holder>" line, and its title, which names the licence.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE_NAME LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BITWISE_COPYRIGHT REGEX "^Copyright \\(c\\) ")
+if(NOT BITWISE_COPYRIGHT MATCHES "^Copyright \\(c\\) [0-9, -]+ ([^;]+)$")
+  message(FATAL_ERROR "LICENSE needs one line \"Copyright (c) <years> <holder>\" for the version resource")
+endif()
+set(BITWISE_COPYRIGHT_HOLDER "${CMAKE_MATCH_1}")
+
+# The resource's version has four numbers; project() may give fewer.
+set(BITWISE_VERSION_COMMAS "")
+foreach(part MAJOR MINOR PATCH TWEAK)
+  set(number "${PROJECT_VERSION_${part}}")
+  if(number STREQUAL "")
+    set(number 0)
+  endif()
+  list(APPEND BITWISE_VERSION_COMMAS ${number})
+endforeach()
+list(JOIN BITWISE_VERSION_COMMAS "," BITWISE_VERSION_COMMAS)
+
+configure_file(${PROJECT_SOURCE_DIR}/src/version.rc.in ${PROJECT_BINARY_DIR}/version.rc @ONLY)
+target_sources(bitwise PRIVATE ${PROJECT_BINARY_DIR}/version.rc)
