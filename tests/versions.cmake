@@ -17,7 +17,9 @@ if(NOT os STREQUAL ".Os bitwise ${VERSION}")
   string(APPEND failures "${MANUAL}: '${os}' should be '.Os bitwise ${VERSION}'\n")
 endif()
 
+# Said plainly, not as an error, whose text CMake would wrap.
 if(NOT failures STREQUAL "")
-  message(FATAL_ERROR "${failures}")
+  message(NOTICE "${failures}")
+  message(FATAL_ERROR "the release's bookkeeping lags version ${VERSION}")
 endif()
 message("the changelog and the manual page name version ${VERSION}")
