@@ -81,6 +81,22 @@ foreach(kind IN LISTS KINDS)
     endif()
   endforeach()
 
+  # A relative link in a shipped document must lead to a file of the same
+  # package; links to a web page or within the document itself stay out.
+  set(documents ${listed})
+  list(FILTER documents INCLUDE REGEX "\\.md$")
+  foreach(document IN LISTS documents)
+    file(READ "${root}/${document}" text)
+    string(REGEX MATCHALL "\\]\\([^)#:]+[)#]" links "${text}")
+    get_filename_component(folder "${root}/${document}" DIRECTORY)
+    foreach(link IN LISTS links)
+      string(REGEX REPLACE "^\\]\\((.*).$" "\\1" link "${link}")
+      if(NOT EXISTS "${folder}/${link}")
+        string(APPEND failures "${kind}: ${document} links to ${link}, which the package lacks\n")
+      endif()
+    endforeach()
+  endforeach()
+
   # MSVC's toolchain has no objdump (and keeps its symbols apart anyway).
   if(NOT OBJDUMP)
     message("${kind}: no objdump here, so whether the program is stripped goes unchecked")
