@@ -1,5 +1,6 @@
 # Where an install puts each file, and which packages take it: the program,
-# the manual page and the README go everywhere (the default component); the
+# the README and, but on Windows, the manual page go everywhere (the
+# default component); the
 # archives carry LICENSE (component licence), while the .deb states its
 # licence the Debian way, in copyright, beside its changelog (component
 # debian).

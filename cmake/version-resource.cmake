@@ -1,7 +1,8 @@
 # Gives bitwise.exe a version resource (src/version.rc.in): its name,
 # version and copyright, as Explorer's Properties show them.  For Windows
-# targets only.  The resource compiler is found from the C++ compiler:
-# <triple>-windres beside MinGW's g++, rc.exe beside MSVC's cl.
+# targets only.  CMake finds the resource compiler: <triple>-windres, named
+# after MinGW's g++, or rc.exe from PATH (a Developer Command Prompt puts
+# the Windows SDK's there).
 
 enable_language(RC)
 

@@ -4,8 +4,8 @@
 // complement and the two shifts to the first of them, and prints each
 // result beside the expression that made it.  main1 and main2 are two more
 // demonstrations of the same shape; nothing in the program calls them, and
-// each prints its own block when called.  Each value is written as the very
-// operator its label names, applied to the operands; no answer is typed in.
+// each prints its own block when called.  In main, each value is computed by
+// the very operator its label names; no answer is typed in.
 
 #include <cerrno>
 #include <climits>

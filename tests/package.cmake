@@ -83,15 +83,21 @@ foreach(kind IN LISTS KINDS)
 
   # A relative link in a shipped document must lead to a file of the same
   # package; links to a web page or within the document itself stay out.
+  # "](" becomes "<link>" first: a list item holding a bracket would not
+  # split where it should.
   set(documents ${listed})
   list(FILTER documents INCLUDE REGEX "\\.md$")
   foreach(document IN LISTS documents)
     file(READ "${root}/${document}" text)
-    string(REGEX MATCHALL "\\]\\([^)#:]+[)#]" links "${text}")
+    string(REPLACE "](" "<link>" text "${text}")
+    string(REGEX MATCHALL "<link>[^][()#:<> \n]+[)#]" links "${text}")
     get_filename_component(folder "${root}/${document}" DIRECTORY)
     foreach(link IN LISTS links)
-      string(REGEX REPLACE "^\\]\\((.*).$" "\\1" link "${link}")
-      if(NOT EXISTS "${folder}/${link}")
+      string(REGEX REPLACE "^<link>(.*).$" "\\1" link "${link}")
+      file(REAL_PATH "${folder}/${link}" target)
+      file(REAL_PATH "${root}" top)
+      string(FIND "${target}" "${top}/" at)
+      if(NOT EXISTS "${target}" OR NOT at EQUAL 0)
         string(APPEND failures "${kind}: ${document} links to ${link}, which the package lacks\n")
       endif()
     endforeach()
