@@ -29,3 +29,14 @@ if(NOT BITWISE_WINE)
   message(FATAL_ERROR "Wine was not found: install wine64 (Debian) or wine to run the tests")
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_WINE})
+
+# Wine's server outlives the last program by a few seconds.  The tests wait
+# for it to end, so that no server is left behind for a prefix that is then
+# deleted: a new prefix that happened to get the old one's inode would
+# reach that dying server instead of a server of its own.
+get_filename_component(wine_folder ${BITWISE_WINE} DIRECTORY)
+find_program(
+  BITWISE_WINESERVER
+  NAMES wineserver
+  HINTS ${wine_folder}
+  NO_CMAKE_FIND_ROOT_PATH)
