@@ -56,11 +56,10 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
   bitwise_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog)
 
   # The machine-readable copyright, made from LICENSE so that the two
-  # cannot disagree: its holder, then its terms with every line indented
-  # and every empty line a lone dot.
+  # cannot disagree: its years and holder, then its terms with every line
+  # indented and every empty line a lone dot.
+  string(REPLACE "Copyright (c) " "" BITWISE_DEB_COPYRIGHT "${BITWISE_COPYRIGHT}")
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-  string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" line "${licence}")
-  set(BITWISE_COPYRIGHT "${CMAKE_MATCH_1}")
   string(FIND "${licence}" "Permission is hereby granted" start)
   string(SUBSTRING "${licence}" ${start} -1 terms)
   string(STRIP "${terms}" terms)

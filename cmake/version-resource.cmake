@@ -6,14 +6,10 @@
 
 enable_language(RC)
 
-# The copyright comes from LICENSE, so that the two cannot disagree: its
-# "Copyright (c) <year> <holder>" line, and its title, which names the licence.
+# LICENSE's copyright line (read in CMakeLists.txt), its holder, and its
+# title, which names the licence.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE_NAME LIMIT_COUNT 1)
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BITWISE_COPYRIGHT REGEX "^Copyright \\(c\\) ")
-if(NOT BITWISE_COPYRIGHT MATCHES "^Copyright \\(c\\) [0-9, -]+ ([^;]+)$")
-  message(FATAL_ERROR "LICENSE needs one line \"Copyright (c) <years> <holder>\" for the version resource")
-endif()
-set(BITWISE_COPYRIGHT_HOLDER "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" BITWISE_COPYRIGHT_HOLDER "${BITWISE_COPYRIGHT}")
 
 # The resource's version has four numbers; project() may give fewer.
 set(BITWISE_VERSION_COMMAS "")
