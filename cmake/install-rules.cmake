@@ -1,13 +1,23 @@
 # Where an install puts each file, and which packages take it: the program,
 # the README and, but on Windows, the manual page go everywhere (the
 # default component); the
-# archives carry LICENSE (component licence), while the .deb states its
+# archives and the .rpm carry LICENSE (component licence), while the .deb states its
 # licence the Debian way, in copyright, beside its changelog (component
 # debian).
 
 include(GNUInstallDirs)
 
-install(TARGETS bitwise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A Windows program ships as one folder that holds the program beside its
+# README and licence; elsewhere the files go where GNU's layout puts them.
+if(WIN32)
+  set(BITWISE_BINDIR .)
+  set(BITWISE_DOCDIR .)
+else()
+  set(BITWISE_BINDIR ${CMAKE_INSTALL_BINDIR})
+  set(BITWISE_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+endif()
+
+install(TARGETS bitwise RUNTIME DESTINATION ${BITWISE_BINDIR})
 
 # A stripped install also drops the compiler's .comment notes, as Debian's
 # own packages do: a record of the build, not something the program uses.
@@ -17,15 +27,15 @@ if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF" AND CMAKE_OBJCOPY)
   install(
     CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:bitwise>\"
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BITWISE_BINDIR}/$<TARGET_FILE_NAME:bitwise>\"
     COMMAND_ERROR_IS_FATAL ANY)
 endif()")
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${BITWISE_DOCDIR})
 install(
   FILES ${PROJECT_SOURCE_DIR}/LICENSE
-  DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  DESTINATION ${BITWISE_DOCDIR}
   COMPONENT licence)
 
 # gzip -n leaves out the name and time that would make two builds differ.

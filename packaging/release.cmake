@@ -1,5 +1,5 @@
-# How a release is packed: the binary packages with CPack (a .deb and a
-# .tar.gz on Linux, a .zip for Windows), each with its SHA-256 beside it,
+# How a release is packed: the binary packages with CPack (a .deb, an .rpm
+# and a .tar.gz on Linux, a .zip for Windows), each with its SHA-256 beside it,
 # and the source tarball (the target dist).
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
@@ -30,30 +30,90 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# A .deb needs dpkg-shlibdeps for its Depends, and the packer's own
-# architecture, so only a native build on a Debian-like system makes one.
+# The .rpm: CPack's RPM generator leaves out the description, and writes a
+# changelog of its own, unless it is given them; the changelog is the
+# Debian one, in RPM's words.  It must not claim the system's folders, nor
+# add links under /usr/lib/.build-id, which only debug packages use; and
+# the build host and times it records are fixed so that any packer gets the
+# same bytes: the times become SOURCE_DATE_EPOCH, as everywhere else.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# RPM's summaries start with a capital and do not repeat the name.
+set(CPACK_RPM_PACKAGE_SUMMARY "Shows AND, OR, XOR, complement and shifts on two 32-bit integers")
+bitwise_rpm_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                      WORLD_READ WORLD_EXECUTE)
+string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAINTAINER}\n"
+              "%define _buildhost reproducible\n" "%define _build_id_links none\n"
+              "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1")
+
+# Which packages a build makes, and the tool each needs beyond CMake, a
+# compiler and GNU tar: a .deb needs dpkg-shlibdeps for its Depends and the
+# packer's own architecture, an .rpm needs rpmbuild, a .zip needs zip.
+# BITWISE_PACKAGES (the package presets set it) names the kinds a build must
+# make: a missing tool then stops the configure.  Without it, a build makes
+# what this machine can, and says what it leaves out.
+set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build must make (DEB, RPM, TGZ, ZIP)")
 find_program(BITWISE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(BITWISE_RPMBUILD rpmbuild)
+find_program(BITWISE_ZIP zip)
+set(needs_DEB BITWISE_DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
+set(needs_RPM BITWISE_RPMBUILD rpmbuild rpm)
+set(needs_ZIP BITWISE_ZIP zip zip)
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
-elseif(BITWISE_DPKG_SHLIBDEPS AND BITWISE_GZIP AND NOT CMAKE_CROSSCOMPILING)
-  set(CPACK_GENERATOR DEB TGZ)
+  set(kinds ZIP)
+elseif(CMAKE_CROSSCOMPILING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(kinds TGZ)
 else()
-  set(CPACK_GENERATOR TGZ)
+  set(kinds DEB RPM TGZ)
 endif()
+set(CPACK_GENERATOR "")
+foreach(kind IN LISTS kinds)
+  if(DEFINED needs_${kind})
+    list(GET needs_${kind} 0 found)
+    list(GET needs_${kind} 1 tool)
+    list(GET needs_${kind} 2 package)
+    if(NOT ${found})
+      string(TOLOWER ${kind} name)
+      set(missing "no .${name}: ${tool} was not found (Debian's package ${package})")
+      if(kind IN_LIST BITWISE_PACKAGES)
+        message(FATAL_ERROR "${missing}")
+      endif()
+      message(STATUS "${missing}")
+      continue()
+    endif()
+  endif()
+  list(APPEND CPACK_GENERATOR ${kind})
+endforeach()
+foreach(kind IN LISTS BITWISE_PACKAGES)
+  if(NOT kind IN_LIST CPACK_GENERATOR)
+    message(FATAL_ERROR "BITWISE_PACKAGES names ${kind}, which this build cannot make: it makes ${kinds}")
+  endif()
+endforeach()
 
 # What is set when CPack runs rather than now: the components each kind
 # takes, and the time and zone that the packages record.
 set(CPACK_BITWISE_BUILD_DIR ${PROJECT_BINARY_DIR})
 set(CPACK_BITWISE_EPOCH ${BITWISE_RELEASE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/pack-time.cmake)
-# The packer's umask must not reach the packages: neither the modes of the
-# folders CPack stages nor those of the .deb's own members.
+# The packer's umask must not reach the packages (the modes of the folders
+# CPack stages), nor the file system it packs on (the order of members, the
+# folders' sizes).
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged-modes.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb-member-modes.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 
 # The suite makes and unpacks the same kinds.  Read them now: include(CPack)
 # leaves CPACK_GENERATOR naming the source generators.
 set(BITWISE_PACKAGE_KINDS ${CPACK_GENERATOR})
+
+# CPack's package_source target would pack whatever lies in the source
+# tree, build folders and all; the source release is dist's.  CMake makes
+# that target only for a CPackSourceConfig.cmake at the top of the build
+# folder: keep CPack's among its own files instead.
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CMakeFiles/CPackSourceConfig.cmake)
 
 include(CPack)
 

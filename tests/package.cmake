@@ -1,10 +1,11 @@
 # Makes the packages with CPack into a folder of the tests' own, unpacks
 # each, and checks what it holds: exactly the files listed in its fixture,
-# the documents as they stand in the source tree, and a stripped program.
+# the documents as they stand in the source tree (the .deb's copyright
+# saying what LICENSE says), and a stripped program.
 # The tests that run the unpacked program follow this one.
 #
 #   cmake -DCPACK=<cpack> -DCONFIG_FILE=<CPackConfig.cmake> -DCONFIG=<config>
-#         -DOUT=<folder> -DKINDS=<DEB;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
+#         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
 #         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -P package.cmake
 #
 # Each kind is unpacked into <OUT>/<kind>, without the archives' top folder;
@@ -43,6 +44,14 @@ foreach(kind IN LISTS KINDS)
   set(root "${OUT}/${kind}")
   if(kind STREQUAL "DEB")
     execute_process(COMMAND dpkg-deb -x "${package}" "${root}" RESULT_VARIABLE status)
+  elseif(kind STREQUAL "RPM")
+    file(MAKE_DIRECTORY "${root}")
+    execute_process(COMMAND rpm2cpio "${package}" COMMAND cpio -idm --quiet WORKING_DIRECTORY "${root}"
+                    RESULTS_VARIABLE statuses)
+    string(REGEX MATCH "^0;0$" status "${statuses}")
+    if(status)
+      set(status 0)
+    endif()
   else()
     set(scratch "${OUT}/${kind}.unpacked")
     file(MAKE_DIRECTORY "${scratch}")
@@ -71,7 +80,7 @@ foreach(kind IN LISTS KINDS)
   # The documents that ship as they stand in the source tree.
   foreach(document IN ITEMS README.md LICENSE)
     set(packed ${listed})
-    list(FILTER packed INCLUDE REGEX "(^|/)share/doc/bitwise/${document}$")
+    list(FILTER packed INCLUDE REGEX "(^|/)${document}$")
     if(NOT packed STREQUAL "")
       file(SHA256 "${root}/${packed}" got)
       file(SHA256 "${SOURCE}/${document}" want)
@@ -80,6 +89,36 @@ foreach(kind IN LISTS KINDS)
       endif()
     endif()
   endforeach()
+
+  # The .deb's licence is its copyright file: the same holder and years as
+  # LICENSE, and the same terms, there indented by one blank, with a lone
+  # dot for each empty line.
+  set(copyright ${listed})
+  list(FILTER copyright INCLUDE REGEX "(^|/)copyright$")
+  if(NOT copyright STREQUAL "")
+    file(STRINGS "${root}/${copyright}" lines)
+    file(STRINGS "${SOURCE}/LICENSE" holder REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+    string(REPLACE "Copyright (c) " "Copyright: " holder "${holder}")
+    if(NOT holder IN_LIST lines)
+      string(APPEND failures "${kind}: ${copyright} lacks LICENSE's line '${holder}'\n")
+    endif()
+    set(terms "")
+    set(in_terms FALSE)
+    foreach(line IN LISTS lines)
+      if(in_terms)
+        string(REGEX REPLACE "^ (\\.$)?" "" line "${line}")
+        string(APPEND terms "${line}\n")
+      elseif(line STREQUAL "License: Expat")
+        set(in_terms TRUE)
+      endif()
+    endforeach()
+    file(READ "${SOURCE}/LICENSE" licence)
+    string(FIND "${licence}" "Permission is hereby granted" start)
+    string(SUBSTRING "${licence}" ${start} -1 licence)
+    if(start EQUAL -1 OR NOT terms STREQUAL licence)
+      string(APPEND failures "${kind}: the terms in ${copyright} are not LICENSE's\n")
+    endif()
+  endif()
 
   # A relative link in a shipped document must lead to a file of the same
   # package; links to a web page or within the document itself stay out.
@@ -109,7 +148,7 @@ foreach(kind IN LISTS KINDS)
     continue()
   endif()
   set(program ${listed})
-  list(FILTER program INCLUDE REGEX "(^|/)bin/bitwise")
+  list(FILTER program INCLUDE REGEX "(^|/)bitwise(\\.exe)?$")
   set(program "${root}/${program}")
   execute_process(COMMAND "${OBJDUMP}" -t "${program}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
   # GNU objdump says "no symbols" under the heading, LLVM's says nothing.
