@@ -1,5 +1,7 @@
 # Checks that the release's bookkeeping names the version being built: the
-# newest entry of the Debian changelog, and the manual page's footer.
+# newest entry of the Debian changelog, and the manual page's footer; and
+# that the manual page is dated the day of that entry, the one date of a
+# release.
 #
 #   cmake -DVERSION=<project version> -DCHANGELOG=<file> -DMANUAL=<file> -P versions.cmake
 
@@ -15,6 +17,18 @@ endif()
 file(STRINGS "${MANUAL}" os REGEX "^\\.Os ")
 if(NOT os STREQUAL ".Os bitwise ${VERSION}")
   string(APPEND failures "${MANUAL}: '${os}' should be '.Os bitwise ${VERSION}'\n")
+endif()
+
+# string(TIMESTAMP) formats SOURCE_DATE_EPOCH where it is set.
+set(ENV{SOURCE_DATE_EPOCH} ${release_EPOCH})
+string(TIMESTAMP month "%B" UTC)
+string(TIMESTAMP day "%d" UTC)
+string(TIMESTAMP year "%Y" UTC)
+math(EXPR day "${day}")
+file(STRINGS "${MANUAL}" dd REGEX "^\\.Dd ")
+if(NOT dd STREQUAL ".Dd ${month} ${day}, ${year}")
+  string(APPEND failures "${MANUAL}: '${dd}' should be '.Dd ${month} ${day}, ${year}', "
+         "the date of the changelog's newest entry\n")
 endif()
 
 # Said plainly, not as an error, whose text CMake would wrap.
