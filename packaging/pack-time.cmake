@@ -17,3 +17,11 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} ${CPACK_BITWISE_EPOCH})
 endif()
 set(ENV{TZ} UTC0)
+
+# rpmbuild reads the packer's ~/.rpmmacros, and on Debian keeps its
+# database in ~/.rpmdb: give it a home of its own in the build folder, so
+# that neither the packer's settings reach the package nor a file lands
+# outside the build folder.
+if(CPACK_GENERATOR STREQUAL "RPM")
+  set(ENV{HOME} "${CPACK_BITWISE_BUILD_DIR}/rpm-home")
+endif()
