@@ -30,10 +30,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# The .rpm: CPack's RPM generator leaves out the description, and writes a
-# changelog of its own, unless it is given them; the changelog is the
-# Debian one, in RPM's words.  It must not claim the system's folders, nor
-# add links under /usr/lib/.build-id, which only debug packages use; and
+# The .rpm: CPack's RPM generator puts in a placeholder description and
+# changelog of its own unless it is given them; the changelog is the Debian
+# one, in RPM's words.  It must not claim the system's folders, nor carry
+# the /usr/lib/.build-id links that pair a package with a -debuginfo one,
+# which bitwise does not make; and
 # the build host and times it records are fixed so that any packer gets the
 # same bytes: the times become SOURCE_DATE_EPOCH, as everywhere else.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)

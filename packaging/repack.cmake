@@ -12,7 +12,8 @@
 # no folder entries, so that unpacking one over an existing prefix leaves
 # that prefix's folders as they were; and the .deb is built again by
 # dpkg-deb, in name order, its Installed-Size counted as dpkg-gencontrol
-# counts it: each file's size in KiB, rounded up, and 1 for anything else.
+# counts it (but without DEBIAN/): each file's size in KiB, rounded up, and
+# 1 for anything else.
 # Every time recorded is SOURCE_DATE_EPOCH (pack-time.cmake sets it), and a
 # zip's local times are read in UTC (pack-time.cmake sets TZ).  The
 # checksums CPack writes afterwards are of these bytes.
@@ -50,8 +51,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         --mtime=@${epoch} --no-recursion --verbatim-files-from --files-from=${list}
         COMMAND gzip -9n OUTPUT_FILE "${package}")
   elseif(package MATCHES "\\.zip$")
-    # zip takes each member's time from its file, and -X leaves out the
-    # owner and the access times.
+    # zip takes each member's time from its file, and -X leaves out zip's
+    # extra fields: the owner and the UTC times.
     staged_files("${list}")
     file(STRINGS "${list}" files)
     run(touch -h -d @${epoch} ${files})
