@@ -51,19 +51,18 @@ string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAI
               "%define _buildhost reproducible\n" "%define _build_id_links none\n"
               "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1")
 
-# Which packages a build makes, and the tool each needs beyond CMake, a
-# compiler and GNU tar: a .deb needs dpkg-shlibdeps for its Depends and the
-# packer's own architecture, an .rpm needs rpmbuild, a .zip needs zip.
+# Which packages a build makes, and the tools each needs beyond CMake, a
+# compiler and GNU tar: a .deb needs dpkg-shlibdeps and file for its
+# Depends, gzip for its changelog, and the packer's own architecture; an
+# .rpm needs rpmbuild; a .zip needs zip.
 # BITWISE_PACKAGES (the package presets set it) names the kinds a build must
 # make: a missing tool then stops the configure.  Without it, a build makes
 # what this machine can, and says what it leaves out.
 set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build must make (DEB, RPM, TGZ, ZIP)")
-find_program(BITWISE_DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(BITWISE_RPMBUILD rpmbuild)
-find_program(BITWISE_ZIP zip)
-set(needs_DEB BITWISE_DPKG_SHLIBDEPS dpkg-shlibdeps dpkg-dev)
-set(needs_RPM BITWISE_RPMBUILD rpmbuild rpm)
-set(needs_ZIP BITWISE_ZIP zip zip)
+# needs_<kind>: for each tool, the name it is found by and its Debian package.
+set(needs_DEB dpkg-shlibdeps dpkg-dev file file gzip gzip)
+set(needs_RPM rpmbuild rpm)
+set(needs_ZIP zip zip)
 if(WIN32)
   set(kinds ZIP)
 elseif(CMAKE_CROSSCOMPILING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
@@ -73,19 +72,26 @@ else()
 endif()
 set(CPACK_GENERATOR "")
 foreach(kind IN LISTS kinds)
-  if(DEFINED needs_${kind})
-    list(GET needs_${kind} 0 found)
-    list(GET needs_${kind} 1 tool)
-    list(GET needs_${kind} 2 package)
+  set(missing "")
+  set(needs ${needs_${kind}})
+  while(needs)
+    list(POP_FRONT needs tool package)
+    string(TOUPPER "BITWISE_${tool}" found)
+    string(MAKE_C_IDENTIFIER "${found}" found)
+    find_program(${found} ${tool})
     if(NOT ${found})
-      string(TOLOWER ${kind} name)
-      set(missing "no .${name}: ${tool} was not found (Debian's package ${package})")
-      if(kind IN_LIST BITWISE_PACKAGES)
-        message(FATAL_ERROR "${missing}")
-      endif()
-      message(STATUS "${missing}")
-      continue()
+      list(APPEND missing "${tool} (Debian's package ${package})")
     endif()
+  endwhile()
+  if(missing)
+    string(TOLOWER ${kind} name)
+    list(JOIN missing ", " missing)
+    set(missing "no .${name}: not found: ${missing}")
+    if(kind IN_LIST BITWISE_PACKAGES)
+      message(FATAL_ERROR "${missing}")
+    endif()
+    message(STATUS "${missing}")
+    continue()
   endif()
   list(APPEND CPACK_GENERATOR ${kind})
 endforeach()

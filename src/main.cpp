@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "demonstrations.hpp"
+
 // %d prints an int; the lessons are about 32-bit words, so the two must agree.
 static_assert(sizeof(int) * CHAR_BIT == 32, "int must be a 32-bit integer");
 
@@ -45,10 +47,6 @@ int finish()
 }
 
 } // namespace
-
-// Declared as a caller elsewhere declares them.
-int main1(int argc, char* argv[]);
-int main2(int argc, char* argv[]);
 
 // The operator demonstration.  a is unsigned, so every operation it takes
 // part in is done on unsigned 32-bit values: ~a is the bit pattern

@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
-int main1(int argc, char* argv[]);
-int main2(int argc, char* argv[]);
-// The module's own main, renamed when it is compiled for this driver.
-int bitwise_main(int argc, char* argv[]);
+// main1, main2, and the module's own main, renamed when it is compiled for
+// this driver.
+#include "../src/demonstrations.hpp"
 
 namespace {
 

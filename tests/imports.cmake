@@ -5,8 +5,13 @@
 #   cmake -DOBJDUMP=<objdump> -DFILE=<executable> [-DSKIP=<reason>] -P imports.cmake
 #
 # For a Windows image it also checks that it is a PE32+ x86-64 console program.
+# A dump it cannot read is a failure, not a skip.
 
 cmake_minimum_required(VERSION 3.25)
+
+# objdump speaks the user's language ("format de fichier elf64-x86-64"); the
+# patterns below are its untranslated words.
+set(ENV{LC_ALL} C)
 
 if(DEFINED SKIP AND NOT SKIP STREQUAL "")
   message("SKIP: ${SKIP}")
@@ -49,8 +54,7 @@ elseif(dump MATCHES "file format pei-")
     string(APPEND failures "not a console (CUI) program\n")
   endif()
 else()
-  message("SKIP: ${FILE} is neither an ELF nor a PE image")
-  return()
+  message(FATAL_ERROR "${FILE}: ${OBJDUMP} -p names neither an ELF nor a PE format:\n${dump}")
 endif()
 
 if(entries STREQUAL "")
