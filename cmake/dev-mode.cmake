@@ -4,15 +4,12 @@
 
 option(BITWISE_SANITIZED "The build carries sanitizers (the sanitize preset sets this)" OFF)
 
-# MSVC is also true for compilers that take cl's options, clang-cl among
-# them: there -Wall would mean -Weverything.
-if(MSVC)
-  set(bitwise_warnings /W4)
-else()
-  set(bitwise_warnings -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wformat=2 -Wshadow
-                       -Wold-style-cast $<$<CXX_COMPILER_ID:GNU>:-Wformat-signedness>)
-endif()
-target_compile_options(bitwise_options INTERFACE ${bitwise_warnings})
+# The suite's host is Linux, its compilers GCC and Clang (MinGW-w64's GCC
+# for Windows).
+target_compile_options(
+  bitwise_options
+  INTERFACE -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wformat=2 -Wshadow -Wold-style-cast
+            $<$<CXX_COMPILER_ID:GNU>:-Wformat-signedness>)
 
 include(CTest)
 if(BUILD_TESTING)

@@ -74,7 +74,7 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
   string(SUBSTRING "${licence}" ${start} -1 terms)
   string(STRIP "${terms}" terms)
   string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
-  string(REPLACE "\n" "\n " BITWISE_LICENSE " ${terms}")
+  string(REPLACE "\n" "\n " BITWISE_LICENCE_TERMS " ${terms}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in copyright @ONLY)
 
   # Only the .deb asks for these: a plain install leaves them out.

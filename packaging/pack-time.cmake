@@ -1,13 +1,14 @@
 # Read by CPack once for each kind of package it makes, before it makes it.
 
-# The .deb states its licence in copyright; the archives carry LICENSE.
-set(parts Unspecified licence)
+# The install components each kind takes: the .deb states its licence in
+# copyright; the archives and the .rpm carry LICENSE.
+set(components Unspecified licence)
 if(CPACK_GENERATOR STREQUAL "DEB")
-  set(parts Unspecified debian)
+  set(components Unspecified debian)
 endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
-foreach(part IN LISTS parts)
-  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_BITWISE_BUILD_DIR}" bitwise ${part} /)
+foreach(component IN LISTS components)
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_BITWISE_BUILD_DIR}" bitwise ${component} /)
 endforeach()
 
 # Every time a package records is SOURCE_DATE_EPOCH where the packer sets

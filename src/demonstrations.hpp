@@ -1,4 +1,4 @@
-// What a caller other than the program itself (the tests' driver) may call
+// What a caller other than the program itself (the tests' call) may call
 // in main.cpp, declared here, once, for main.cpp and for that caller, so
 // that the routines keep the external linkage the caller needs.
 #ifndef BITWISE_DEMONSTRATIONS_HPP
@@ -9,7 +9,7 @@ int main1(int argc, char* argv[]);
 int main2(int argc, char* argv[]);
 
 // main itself, under the name the tests give it when they compile main.cpp
-// once more for their driver (with main defined as bitwise_main).
+// once more for call (with main defined as bitwise_main).
 int bitwise_main(int argc, char* argv[]);
 
 #endif

@@ -29,7 +29,7 @@ namespace {
 // is fully buffered, as glibc's is for a file or a pipe, the block also
 // leaves in that one write, so runs appending to the same file never
 // interleave.
-int finish()
+int output_status()
 {
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
         return EXIT_SUCCESS;
@@ -75,7 +75,7 @@ int main(int /*argc*/, char* /*argv*/[])
     result = a >> 2; // 0001 0100
     std::printf("a >> 2 is %d\n", static_cast<int>(result));
 
-    return finish();
+    return output_status();
 }
 
 // A word used as a set of text effects, one bit per effect: OR switches an
@@ -99,7 +99,7 @@ int main1(int /*argc*/, char* /*argv*/[])
     effects ^= EFFECT_ITALIC; // italic is on, so XOR switches it off
     std::printf("Combination of effects %d\n", static_cast<int>(effects));
 
-    return finish();
+    return output_status();
 }
 
 // Shifts as division and multiplication by powers of two.  x is signed, so
@@ -126,5 +126,5 @@ int main2(int /*argc*/, char* /*argv*/[])
     result = x << 3;
     std::printf("x * 8 = %d\n", result);
 
-    return finish();
+    return output_status();
 }

@@ -35,14 +35,14 @@ set(failures "")
 if(dump MATCHES "file format elf")
   string(REGEX MATCHALL "NEEDED +[^\n]+" entries "${dump}")
   list(TRANSFORM entries REPLACE "^NEEDED +" "")
-  # glibc's libc.so.6, or musl's libc.so.
-  set(allowed "^libc\\.so(\\.[0-9]+)?$")
+  # glibc's C library.
+  set(allowed "^libc\\.so\\.6$")
 elseif(dump MATCHES "file format pei-")
   string(REGEX MATCHALL "DLL Name: [^\n]+" entries "${dump}")
   list(TRANSFORM entries REPLACE "^DLL Name: " "")
   list(TRANSFORM entries TOLOWER)
-  # The system's own DLLs and the C runtime, old (msvcrt) or universal.
-  set(allowed "^(kernel32|msvcrt|ucrtbase)\\.dll$|^api-ms-win-crt-[a-z0-9-]+\\.dll$")
+  # The system's own DLL and MinGW-w64's C runtime, msvcrt.
+  set(allowed "^(kernel32|msvcrt)\\.dll$")
 
   if(NOT dump MATCHES "file format pei-x86-64")
     string(APPEND failures "not an x86-64 image\n")

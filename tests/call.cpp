@@ -1,7 +1,8 @@
-// Test driver: calls the module's routines by name, in the order given, so
-// that the tests can see the blocks that the program itself never prints.
+// Calls the module's routines by name, in the order given, so that the
+// tests (and a reader of the README) can see the blocks that the program
+// itself never prints.
 //
-//   driver main1 [main2 ...]
+//   call main1 [main2 ...]
 //
 // The exit status is 0 when every routine returned 0, otherwise the last
 // non-zero result; 2 for a usage error, before anything is called.
@@ -10,7 +11,7 @@
 #include <cstring>
 
 // main1, main2, and the module's own main, renamed when it is compiled for
-// this driver.
+// this program.
 #include "../src/demonstrations.hpp"
 
 namespace {
@@ -36,12 +37,12 @@ routine find(char const* name)
 int main(int argc, char* argv[])
 {
     if (argc < 2) {
-        std::fputs("usage: driver main|main1|main2...\n", stderr);
+        std::fputs("usage: call main|main1|main2...\n", stderr);
         return 2;
     }
     for (int i = 1; i < argc; ++i) {
         if (find(argv[i]) == nullptr) {
-            std::fprintf(stderr, "driver: no routine named '%s'\n", argv[i]);
+            std::fprintf(stderr, "call: no routine named '%s'\n", argv[i]);
             return 2;
         }
     }
