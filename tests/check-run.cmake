@@ -88,17 +88,19 @@ function(compare stream expected got)
   if(differ EQUAL 0)
     return()
   endif()
-  # cmp counts bytes from 1, and says "after" the last byte of a file that
-  # ends first; od, and this message, count from 0.
-  if(differ EQUAL 1 AND said MATCHES "( differ: | after )(byte|char) ([0-9]+), (in )?line ([0-9]+)\n$")
-    set(at ${CMAKE_MATCH_3})
-    set(line ${CMAKE_MATCH_5})
-    if(CMAKE_MATCH_1 STREQUAL " differ: ")
-      math(EXPR at "${at} - 1")
+  # cmp counts bytes and lines from 1; od, and this message, count bytes
+  # from 0.  Where one side is the other's beginning, cmp says "EOF on" the
+  # shorter: they part where it ends.
+  if(differ EQUAL 1 AND said MATCHES " differ: (byte|char) ([0-9]+), line ([0-9]+)\n$")
+    math(EXPR at "${CMAKE_MATCH_2} - 1")
+    set(where ", on line ${CMAKE_MATCH_3}")
+  elseif(differ EQUAL 1 AND said MATCHES "EOF on ")
+    file(SIZE "${expected}" at)
+    file(SIZE "${got}" size)
+    if(size LESS at)
+      set(at ${size})
     endif()
-  elseif(differ EQUAL 1 AND said MATCHES " which is empty\n$")
-    set(at 0)
-    set(line 1)
+    set(where ", where one side ends")
   else()
     message(FATAL_ERROR "cmp ${expected} ${got} (${differ}) said what this script cannot read:\n${said}")
   endif()
@@ -125,8 +127,8 @@ function(compare stream expected got)
     file(SIZE "${${side}}" size)
     string(APPEND text "  ${side}, ${size} bytes (${${side}}):${dump}\n")
   endforeach()
-  string(APPEND failures "${stream}: differs from byte ${at} (counted from 0, as od counts), "
-         "on line ${line}:\n${text}")
+  string(APPEND failures "${stream}: differs from byte ${at} (counted from 0, as od counts)${where}:\n"
+         "${text}")
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
