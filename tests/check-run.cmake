@@ -4,7 +4,8 @@
 #         [-DSTATUS=<n>] [-DSTDERR=<lines>] [-DSTDOUT=<path>] [-DNEWLINE=LF|CRLF]
 #         [-DREQUIRE=<path>] [-DSKIP=<reason>] -P check-run.cmake
 #
-# OUT       where to keep what the command wrote: <OUT>.stdout, <OUT>.stderr
+# OUT       where to keep what the command wrote (<OUT>.stdout, <OUT>.stderr)
+#           and what it should have written (<OUT>.stdout.expected, ...)
 # TIMEOUT   seconds the command may take before it counts as hung
 # EXPECT    golden files whose concatenation is the whole expected stdout
 #           (none: stdout must be empty)
@@ -17,6 +18,8 @@
 # SKIP      a reason to skip the test
 #
 # A skipped test prints "SKIP: <reason>", which CTest reports as skipped.
+# The bytes are compared with cmp and a difference is shown with od -c,
+# which every Unix host has: the suite runs on one.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,7 +48,8 @@ if(DEFINED STDOUT AND NOT STDOUT STREQUAL "")
 endif()
 get_filename_component(out_dir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${out_dir}")
-file(REMOVE "${OUT}.stdout" "${stderr_file}")
+file(REMOVE "${OUT}.stdout" "${stderr_file}" "${OUT}.stdout.expected" "${OUT}.stderr.expected"
+     "${OUT}.golden")
 
 execute_process(
   COMMAND ${COMMAND}
@@ -54,84 +58,77 @@ execute_process(
   RESULT_VARIABLE status
   TIMEOUT ${TIMEOUT})
 
-# The expected bytes, and what the program wrote, both as hex so that the
-# comparison is exact whatever the bytes are.  The golden files are read as
-# bytes too: a text-mode read would drop a CR before a LF, and a stray CR in
-# a golden file must fail.  Where the streams end lines with CR LF, each LF
-# of the expected bytes becomes CR LF here.
-function(to_crlf hex out)
-  if(NEWLINE STREQUAL "CRLF")
-    string(REGEX REPLACE "(..)" "\\1;" bytes "${hex}")
-    list(TRANSFORM bytes REPLACE "^0a$" "0d0a")
-    list(JOIN bytes "" hex)
-  endif()
-  set(${out} "${hex}" PARENT_SCOPE)
-endfunction()
+# cmp and od speak the user's language; what is read from them below is
+# their untranslated words.  Set only now, so that the command ran in the
+# caller's environment.
+set(ENV{LC_ALL} C)
 
-# Shows bytes so that a difference can be seen: one line of output to a
-# line, with LF, CR, the backslash and anything outside printable ASCII
-# spelled out.
-function(show hex out)
-  string(LENGTH "${hex}" length)
-  set(text "")
-  set(i 0)
-  while(i LESS length)
-    string(SUBSTRING "${hex}" ${i} 2 byte)
-    if(byte STREQUAL "0a")
-      string(APPEND text "\\n\n    ")
-    elseif(byte STREQUAL "0d")
-      string(APPEND text "\\r")
-    elseif(byte MATCHES "^[2-7][0-9a-f]$" AND NOT byte MATCHES "^(5c|7f)$")
-      math(EXPR code "0x${byte}")
-      string(ASCII ${code} char)
-      string(APPEND text "${char}")
-    else()
-      string(APPEND text "\\x${byte}")
-    endif()
-    math(EXPR i "${i} + 2")
-  endwhile()
-  string(REGEX REPLACE "\n    $" "" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
+# The expected bytes go to a file beside what the command wrote, for cmp to
+# compare and for a person to look at.  The golden files stay LF; where the
+# streams end lines with CR LF, each LF of the expected bytes becomes CR LF
+# here.
+function(expect path text)
+  if(NEWLINE STREQUAL "CRLF")
+    string(REPLACE "\n" "\r\n" text "${text}")
+  endif()
+  file(WRITE "${path}" "${text}")
 endfunction()
 
 # Compares the bytes a stream carried with the expected ones; on a
-# difference, says where it starts and shows both sides around it.
+# difference, says at which byte it starts and shows both sides around it
+# with od -c, in which LF, CR and any byte that is not printable ASCII are
+# spelled out.
 set(failures "")
-function(compare stream want got)
-  if(got STREQUAL want)
+function(compare stream expected got)
+  execute_process(
+    COMMAND cmp "${expected}" "${got}"
+    OUTPUT_VARIABLE said
+    ERROR_VARIABLE said
+    RESULT_VARIABLE differ)
+  if(differ EQUAL 0)
     return()
   endif()
-  string(LENGTH "${want}" want_length)
-  string(LENGTH "${got}" got_length)
-  set(at 0)
-  while(at LESS want_length AND at LESS got_length)
-    string(SUBSTRING "${want}" ${at} 2 want_byte)
-    string(SUBSTRING "${got}" ${at} 2 got_byte)
-    if(NOT want_byte STREQUAL got_byte)
-      break()
+  # cmp counts bytes and lines from 1; od, and this message, count bytes
+  # from 0.  Where one side is the other's beginning, cmp says "EOF on" the
+  # shorter: they part where it ends.
+  if(differ EQUAL 1 AND said MATCHES " differ: (byte|char) ([0-9]+), line ([0-9]+)\n$")
+    math(EXPR at "${CMAKE_MATCH_2} - 1")
+    set(where ", on line ${CMAKE_MATCH_3}")
+  elseif(differ EQUAL 1 AND said MATCHES "EOF on ")
+    file(SIZE "${expected}" at)
+    file(SIZE "${got}" size)
+    if(size LESS at)
+      set(at ${size})
     endif()
-    math(EXPR at "${at} + 2")
-  endwhile()
-  # Up to 160 bytes before the difference and 160 from it.
-  set(from 0)
-  if(at GREATER 320)
-    math(EXPR from "${at} - 320")
+    set(where ", where one side ends")
+  else()
+    message(FATAL_ERROR "cmp ${expected} ${got} (${differ}) said what this script cannot read:\n${said}")
   endif()
-  string(SUBSTRING "${want}" ${from} 640 want_part)
-  string(SUBSTRING "${got}" ${from} 640 got_part)
-  show("${want_part}" want_text)
-  show("${got_part}" got_text)
-  math(EXPR want_bytes "${want_length} / 2")
-  math(EXPR got_bytes "${got_length} / 2")
-  math(EXPR at "${at} / 2")
-  math(EXPR from "${from} / 2")
-  set(shown "")
-  if(from GREATER 0)
-    set(shown ", shown from byte ${from}")
+  # od's line that holds the difference, the five before it and five after.
+  math(EXPR row "${at} - ${at} % 16")
+  math(EXPR from "${row} - 80")
+  if(from LESS 0)
+    set(from 0)
   endif()
-  string(APPEND failures "${stream}: expected ${want_bytes} bytes, got ${got_bytes}; "
-         "they differ from byte ${at}${shown}\n  expected:\n    ${want_text}\n"
-         "  got:\n    ${got_text}\n")
+  set(text "")
+  foreach(side IN ITEMS expected got)
+    execute_process(
+      COMMAND od -A d -c -j ${from} -N 176 "${${side}}"
+      OUTPUT_VARIABLE dump
+      ERROR_VARIABLE errors
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+      message(FATAL_ERROR "od -c ${${side}} failed (${status}):\n${errors}")
+    endif()
+    # Indented, with the line that holds the difference marked.
+    string(REPLACE "\n" "\n    " dump "\n${dump}")
+    string(REGEX REPLACE "\n    (0*${row}[ \n])" "\n  > \\1" dump "${dump}")
+    string(REGEX REPLACE "\n    $" "" dump "${dump}")
+    file(SIZE "${${side}}" size)
+    string(APPEND text "  ${side}, ${size} bytes (${${side}}):${dump}\n")
+  endforeach()
+  string(APPEND failures "${stream}: differs from byte ${at} (counted from 0, as od counts)${where}:\n"
+         "${text}")
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
@@ -142,28 +139,39 @@ endif()
 if(NOT DEFINED STDOUT OR STDOUT STREQUAL "")
   # A golden file may be named hundreds of times: read each one once.
   set(want "")
+  set(whole TRUE)
   foreach(golden IN LISTS EXPECT)
     string(MD5 key "${golden}")
     if(NOT DEFINED golden_${key})
-      file(READ "${golden}" hex HEX)
-      to_crlf("${hex}" golden_${key})
+      file(READ "${golden}" golden_${key})
+      # file(READ) drops a CR before a LF and stops at a NUL, so a golden
+      # that holds one would be compared as if it did not: show where.
+      string(LENGTH "${golden_${key}}" length)
+      file(SIZE "${golden}" size)
+      if(NOT length EQUAL size)
+        file(WRITE "${OUT}.golden" "${golden_${key}}")
+        compare("${golden} (golden files end lines with LF alone, and hold no NUL)"
+                "${OUT}.golden" "${golden}")
+        set(whole FALSE)
+      endif()
     endif()
     string(APPEND want "${golden_${key}}")
   endforeach()
-  file(READ "${stdout_file}" got HEX)
-  compare(stdout "${want}" "${got}")
+  if(whole)
+    expect("${OUT}.stdout.expected" "${want}")
+    compare(stdout "${OUT}.stdout.expected" "${stdout_file}")
+  endif()
 endif()
 
-set(text "")
+set(want "")
 foreach(line IN LISTS STDERR)
-  string(APPEND text "${line}\n")
+  string(APPEND want "${line}\n")
 endforeach()
-string(HEX "${text}" hex)
-to_crlf("${hex}" want)
-file(READ "${stderr_file}" got HEX)
-compare(stderr "${want}" "${got}")
+expect("${OUT}.stderr.expected" "${want}")
+compare(stderr "${OUT}.stderr.expected" "${stderr_file}")
 
 if(NOT failures STREQUAL "")
   list(JOIN COMMAND " " shown)
-  message(FATAL_ERROR "${shown}\n${failures}")
+  message(NOTICE "${failures}")
+  message(FATAL_ERROR "${shown}: the run did not go as expected")
 endif()
