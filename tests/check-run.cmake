@@ -2,7 +2,7 @@
 #
 #   cmake -DCOMMAND=<cmd;args> -DOUT=<file prefix> -DTIMEOUT=<s> [-DEXPECT=<golden files>]
 #         [-DSTATUS=<n>] [-DSTDERR=<lines>] [-DSTDOUT=<path>] [-DNEWLINE=LF|CRLF]
-#         [-DREQUIRE=<path>] [-DSKIP=<reason>] -P check-run.cmake
+#         [-DSKIP=<reason>] -P check-run.cmake
 #
 # OUT       where to keep what the command wrote (<OUT>.stdout, <OUT>.stderr)
 #           and what it should have written (<OUT>.stdout.expected, ...)
@@ -14,7 +14,6 @@
 # STDOUT    send stdout to this path instead of capturing it (/dev/full)
 # NEWLINE   CRLF where the program's text streams end lines with CR LF; the
 #           goldens stay LF and the CRs are put in here, so a stray CR fails
-# REQUIRE   a path that must exist, else the test is skipped
 # SKIP      a reason to skip the test
 #
 # A skipped test prints "SKIP: <reason>", which CTest reports as skipped.
@@ -25,10 +24,6 @@ cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED SKIP AND NOT SKIP STREQUAL "")
   message("SKIP: ${SKIP}")
-  return()
-endif()
-if(DEFINED REQUIRE AND NOT REQUIRE STREQUAL "" AND NOT EXISTS "${REQUIRE}")
-  message("SKIP: ${REQUIRE} does not exist here")
   return()
 endif()
 
