@@ -28,6 +28,13 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed (${status}):\n${log}")
 endif()
 
+# pick_listed(<var> <regex>): the paths of the package's list that match.
+function(pick_listed var regex)
+  set(paths ${listed})
+  list(FILTER paths INCLUDE REGEX "${regex}")
+  set(${var} "${paths}" PARENT_SCOPE)
+endfunction()
+
 set(failures "")
 foreach(kind IN LISTS KINDS)
   string(TOLOWER ${kind} name)
@@ -80,8 +87,7 @@ foreach(kind IN LISTS KINDS)
 
   # The documents that ship as they stand in the source tree.
   foreach(document IN ITEMS README.md LICENSE)
-    set(packed ${listed})
-    list(FILTER packed INCLUDE REGEX "(^|/)${document}$")
+    pick_listed(packed "(^|/)${document}$")
     if(NOT packed STREQUAL "")
       file(SHA256 "${root}/${packed}" got)
       file(SHA256 "${SOURCE}/${document}" want)
@@ -94,8 +100,7 @@ foreach(kind IN LISTS KINDS)
   # The .deb's licence is its copyright file: the same holder and years as
   # LICENSE, and the same terms, there indented by one blank, with a lone
   # dot for each empty line.
-  set(copyright ${listed})
-  list(FILTER copyright INCLUDE REGEX "(^|/)copyright$")
+  pick_listed(copyright "(^|/)copyright$")
   if(NOT copyright STREQUAL "")
     file(STRINGS "${root}/${copyright}" lines)
     file(STRINGS "${SOURCE}/LICENSE" holder REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
@@ -158,8 +163,7 @@ foreach(kind IN LISTS KINDS)
   # package; links to a web page or within the document itself stay out.
   # "](" becomes "<link>" first: a list item holding a bracket would not
   # split where it should.
-  set(documents ${listed})
-  list(FILTER documents INCLUDE REGEX "\\.md$")
+  pick_listed(documents "\\.md$")
   foreach(document IN LISTS documents)
     file(READ "${root}/${document}" text)
     string(REPLACE "](" "<link>" text "${text}")
@@ -176,8 +180,7 @@ foreach(kind IN LISTS KINDS)
     endforeach()
   endforeach()
 
-  set(program ${listed})
-  list(FILTER program INCLUDE REGEX "(^|/)bitwise(\\.exe)?$")
+  pick_listed(program "(^|/)bitwise(\\.exe)?$")
   set(program "${root}/${program}")
   execute_process(COMMAND "${OBJDUMP}" -t "${program}" OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
   # GNU objdump says "no symbols" under the heading, LLVM's says nothing.
