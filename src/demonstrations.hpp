@@ -1,6 +1,7 @@
 // What a caller other than the program itself (the tests' call) may call
-// in main.cpp, declared here, once, for main.cpp and for that caller, so
-// that the routines keep the external linkage the caller needs.
+// in main.cpp, declared here, once, for main.cpp and for that caller: the
+// caller needs them external, and declared in a header they are not ones
+// that clang-tidy's misc-use-internal-linkage asks to make static.
 #ifndef BITWISE_DEMONSTRATIONS_HPP
 #define BITWISE_DEMONSTRATIONS_HPP
 

@@ -1,5 +1,5 @@
 # Lints the manual page with mandoc at its style level: the base level adds
-# rules for BSD's own pages, such as an empty .Os, which do not apply.
+# rules for BSD's own pages, such as leaving .Os empty, which do not apply.
 #
 #   cmake -DMANDOC=<mandoc> -DPAGE=<page> -P manual.cmake
 #
