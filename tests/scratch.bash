@@ -1,4 +1,4 @@
-# Sourced by the project's bash scripts, which all need the same two things:
+# Sourced by the project's bash scripts for what several of them need:
 # scratch folders that go however the script ends, and steps whose output
 # waits in a log until it is wanted.
 #
@@ -21,6 +21,8 @@ remove_scratch_folders() {
     # Wine's server may still be writing to its prefix for a few seconds.
     rm -rf "${scratch_folders[@]}" 2>/dev/null || { sleep 5; rm -rf "${scratch_folders[@]}"; }
 }
+# The one EXIT trap: a script that sources this file sets none of its own,
+# which would replace it.
 trap remove_scratch_folders EXIT
 
 # step NAME COMMAND...: runs the command with its output in $scratch/NAME.log;
