@@ -1,9 +1,8 @@
 # Where an install puts each file, and which packages take it: the program,
 # the README and, but on Windows, the manual page go everywhere (the
-# default component); the
-# archives and the .rpm carry LICENSE (component licence), while the .deb states its
-# licence the Debian way, in copyright, beside its changelog (component
-# debian).
+# default component); the archives and the .rpm carry LICENSE (component
+# licence), while the .deb states its licence the Debian way, in
+# copyright, beside its changelog (component debian).
 
 include(GNUInstallDirs)
 

@@ -34,9 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # changelog of its own unless it is given them; the changelog is the Debian
 # one, in RPM's words.  It must not claim the system's folders, nor carry
 # the /usr/lib/.build-id links that pair a package with a -debuginfo one,
-# which bitwise does not make; and
-# the build host and times it records are fixed so that any packer gets the
-# same bytes: the times become SOURCE_DATE_EPOCH, as everywhere else.
+# which bitwise does not make; and the build host and times it records are
+# fixed so that any packer gets the same bytes: the times become
+# SOURCE_DATE_EPOCH, as everywhere else.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
