@@ -1,27 +1,27 @@
 # Makes the source release, <NAME>.tar.gz, and its SHA-256 beside it in the
 # form that `sha256sum -c` reads:
 #
-#   cmake -DSOURCE=<tree> -DNAME=<name-version> -DOUT=<folder> -DEPOCH=<seconds>
-#         -P source-tarball.cmake
+#   cmake -DSOURCE=<tree> -DNAME=<name-version> -DOUT=<folder> -P source-tarball.cmake
 #
 # It holds the files of the source tree under one top folder, <NAME>/: in a
 # git work tree the files git tracks, as they stand in the tree; elsewhere
 # (an unpacked release) every file but .git and what .gitignore names.  Its
 # bytes depend on those files alone: names in byte order, owner and group
 # 0, modes 0644 or 0755 for what is executable, every time SOURCE_DATE_EPOCH
-# where it is set or else EPOCH, and gzip without a name or a time.  That
+# where it is set or else the date of the changelog's newest entry, and gzip without a name or a time.  That
 # takes GNU tar.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var IN ITEMS SOURCE NAME OUT EPOCH)
+foreach(var IN ITEMS SOURCE NAME OUT)
   if("${${var}}" STREQUAL "")
     message(FATAL_ERROR "source-tarball.cmake: ${var} is required")
   endif()
 endforeach()
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
-  set(epoch ${EPOCH})
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+  bitwise_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog EPOCH epoch)
 endif()
 
 file(REAL_PATH "${SOURCE}" SOURCE)
