@@ -53,6 +53,7 @@ else()
   # its own that tracks nothing, so that every file of the tree is one it
   # would add.  Only .gitignore counts: neither the user's nor the system's
   # git settings, nor an exclude file.  Git never lists a .git of its own.
+  # It lists what lies under the folder it runs in: it runs at the top.
   if(NOT GIT)
     message(FATAL_ERROR "source-tarball.cmake: ${SOURCE} is not a git work tree, "
                         "and git is needed to read its .gitignore")
@@ -63,8 +64,8 @@ else()
   execute_process(COMMAND ${git} init -q --template= "${repository}" RESULT_VARIABLE status)
   if(status EQUAL 0)
     execute_process(
-      COMMAND ${git} --git-dir=${repository}/.git --work-tree=${SOURCE} -c core.quotePath=false ls-files
-              --others --exclude-per-directory=.gitignore
+      COMMAND ${git} -C ${SOURCE} --git-dir=${repository}/.git --work-tree=. -c core.quotePath=false
+              ls-files --others --exclude-per-directory=.gitignore
       OUTPUT_VARIABLE files
       RESULT_VARIABLE status)
   endif()
