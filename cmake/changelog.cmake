@@ -4,18 +4,29 @@
 # own package builds do, so that it needs nothing from the environment, nor
 # git, to give the same bytes.
 #
-#   bitwise_changelog(<file> <prefix>)
+#   bitwise_changelog(<file> [VERSION <var>] [MAINTAINER <var>] [EPOCH <var>])
 #
-# sets <prefix>_VERSION, <prefix>_MAINTAINER ("name <address>") and
-# <prefix>_EPOCH.
+# sets each <var> asked for: the version, "name <address>", the seconds.
+# Only EPOCH needs a tool, GNU date (coreutils), so a configure that asks
+# for no time works on any system.
 
-function(bitwise_changelog file prefix)
+# The functions keep these policies wherever they are called from, a CPack
+# run or a script included.
+cmake_policy(VERSION 3.25...3.31)
+
+function(bitwise_changelog file)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "VERSION;MAINTAINER;EPOCH" "")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "bitwise_changelog: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
   file(STRINGS "${file}" lines)
   list(GET lines 0 first)
-  if(NOT first MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
-    message(FATAL_ERROR "${file}: the first line names no version: ${first}")
+  if(arg_VERSION)
+    if(NOT first MATCHES "^[a-z0-9.+-]+ \\(([^)]+)\\) ")
+      message(FATAL_ERROR "${file}: the first line names no version: ${first}")
+    endif()
+    set(${arg_VERSION} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   endif()
-  set(version "${CMAKE_MATCH_1}")
 
   # The entry ends with its trailer line: " -- who <address>  date".
   set(maintainer "")
@@ -27,48 +38,29 @@ function(bitwise_changelog file prefix)
       break()
     endif()
   endforeach()
-  # Day-name, DD Mon YYYY hh:mm:ss +zzzz
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  if(NOT date MATCHES
-     "^[A-Z][a-z][a-z], +([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) ([+-])([0-9][0-9])([0-9][0-9])$"
-  )
-    message(FATAL_ERROR "${file}: the newest entry has no date of the form "
-                        "'Fri, 11 Dec 2026 12:00:00 +0000': '${date}'")
+  if(maintainer STREQUAL "")
+    message(FATAL_ERROR "${file}: the newest entry has no trailer ' -- name <address>  date'")
   endif()
-  set(day ${CMAKE_MATCH_1})
-  list(FIND months ${CMAKE_MATCH_2} month)
-  set(year ${CMAKE_MATCH_3})
-  set(hour ${CMAKE_MATCH_4})
-  set(minute ${CMAKE_MATCH_5})
-  set(second ${CMAKE_MATCH_6})
-  set(sign ${CMAKE_MATCH_7})
-  set(zone_hours ${CMAKE_MATCH_8})
-  set(zone_minutes ${CMAKE_MATCH_9})
-  if(month EQUAL -1)
-    message(FATAL_ERROR "${file}: '${date}' names no month of the year")
+  if(arg_MAINTAINER)
+    set(${arg_MAINTAINER} "${maintainer}" PARENT_SCOPE)
   endif()
-  math(EXPR month "${month} + 1")
 
-  # Days since 1970-01-01 of a date in the Gregorian calendar, counted in
-  # years that begin on 1 March, so that the leap day is each year's last.
-  if(month LESS_EQUAL 2)
-    math(EXPR year "${year} - 1")
-    math(EXPR shifted "${month} + 9")
-  else()
-    math(EXPR shifted "${month} - 3")
+  if(arg_EPOCH)
+    if(NOT date MATCHES "^[A-Z][a-z][a-z], +[0-9]+ [A-Z][a-z][a-z] [0-9]+ [0-9:]+ [+-][0-9]+$")
+      message(FATAL_ERROR "${file}: the newest entry has no date of the form "
+                          "'Fri, 11 Dec 2026 12:00:00 +0000': '${date}'")
+    endif()
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -d "${date}" +%s
+      OUTPUT_VARIABLE epoch
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT epoch MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "${file}: GNU date (coreutils) could not turn '${date}' into seconds "
+                          "(${status}); set SOURCE_DATE_EPOCH to the seconds instead")
+    endif()
+    set(${arg_EPOCH} "${epoch}" PARENT_SCOPE)
   endif()
-  math(EXPR era "${year} / 400")
-  math(EXPR year_of_era "${year} - ${era} * 400")
-  math(EXPR day_of_year "(153 * ${shifted} + 2) / 5 + ${day} - 1")
-  math(EXPR day_of_era
-       "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-  math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-  math(EXPR epoch "${days} * 86400 + ${hour} * 3600 + ${minute} * 60 + ${second}
-                   ${sign} -1 * (${zone_hours} * 3600 + ${zone_minutes} * 60)")
-
-  set(${prefix}_VERSION "${version}" PARENT_SCOPE)
-  set(${prefix}_MAINTAINER "${maintainer}" PARENT_SCOPE)
-  set(${prefix}_EPOCH "${epoch}" PARENT_SCOPE)
 endfunction()
 
 # Writes the Debian changelog <file> again as an RPM %changelog into <out>:

@@ -61,19 +61,21 @@ if(NOT WIN32)
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
+# Only bitwise's own .deb takes these, never a project that builds bitwise
+# as a part of its own: that one reads neither the changelog nor LICENSE.
+if(PROJECT_IS_TOP_LEVEL AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
   bitwise_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog)
 
   # The machine-readable copyright, made from LICENSE so that the two
   # cannot disagree: its years and holder, then its terms with every line
-  # indented and every empty line a lone dot.
-  string(REPLACE "Copyright (c) " "" BITWISE_DEB_COPYRIGHT "${BITWISE_COPYRIGHT}")
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-  string(FIND "${licence}" "Permission is hereby granted" start)
-  string(SUBSTRING "${licence}" ${start} -1 terms)
-  string(STRIP "${terms}" terms)
-  string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
-  string(REPLACE "\n" "\n " BITWISE_LICENCE_TERMS " ${terms}")
+  # indented and every empty line a lone dot; and the changelog's
+  # maintainer as its contact.
+  include(${PROJECT_SOURCE_DIR}/cmake/licence.cmake)
+  bitwise_licence(${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE)
+  string(REGEX REPLACE "\n\n" "\n.\n" terms "${BITWISE_LICENCE_TERMS}")
+  string(REPLACE "\n" "\n " BITWISE_DEB_TERMS " ${terms}")
+  include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
+  bitwise_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog MAINTAINER BITWISE_RELEASE_MAINTAINER)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in copyright @ONLY)
 
   # Only the .deb asks for these: a plain install leaves them out.

@@ -6,10 +6,10 @@
 
 enable_language(RC)
 
-# LICENSE's copyright line (read in CMakeLists.txt), its holder, and its
-# title, which names the licence.
-file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE_NAME LIMIT_COUNT 1)
-string(REGEX REPLACE "^Copyright \\(c\\) [0-9, -]+ " "" BITWISE_COPYRIGHT_HOLDER "${BITWISE_COPYRIGHT}")
+# LICENSE's copyright line, its holder, and its title, which names the
+# licence.
+include(${PROJECT_SOURCE_DIR}/cmake/licence.cmake)
+bitwise_licence(${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE)
 
 # The resource's version has four numbers; project() may give fewer.
 set(BITWISE_VERSION_COMMAS "")

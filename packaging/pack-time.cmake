@@ -15,7 +15,9 @@ endforeach()
 # it, else the date of the newest changelog entry: never the time of the
 # build.  A zip stores local times, so the zone is pinned too.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
-  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_BITWISE_EPOCH})
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+  bitwise_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog EPOCH epoch)
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
 set(ENV{TZ} UTC0)
 

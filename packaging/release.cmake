@@ -2,6 +2,13 @@
 # and a .tar.gz on Linux, a .zip for Windows), each with its SHA-256 beside it,
 # and the source tarball (the target dist).
 
+# The newest changelog entry's maintainer is the packages' contact.  Its
+# date, which every package and the source tarball record, is read when
+# they are made (pack-time.cmake, source-tarball.cmake), and only where
+# SOURCE_DATE_EPOCH does not give it.
+include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
+bitwise_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog MAINTAINER BITWISE_RELEASE_MAINTAINER)
+
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "the bitwise authors")
 set(CPACK_PACKAGE_CONTACT "${BITWISE_RELEASE_MAINTAINER}")
@@ -104,7 +111,6 @@ endforeach()
 # What is set when CPack runs rather than now: the components each kind
 # takes, and the time and zone that the packages record.
 set(CPACK_BITWISE_BUILD_DIR ${PROJECT_BINARY_DIR})
-set(CPACK_BITWISE_EPOCH ${BITWISE_RELEASE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/pack-time.cmake)
 # The packer's umask must not reach the packages (the modes of the folders
 # CPack stages), nor the file system it packs on (the order of members, the
@@ -130,6 +136,6 @@ add_custom_target(
   dist
   COMMAND
     ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
-    -DOUT=${PROJECT_BINARY_DIR} -DEPOCH=${BITWISE_RELEASE_EPOCH} -P
+    -DOUT=${PROJECT_BINARY_DIR} -P
     ${CMAKE_CURRENT_LIST_DIR}/source-tarball.cmake
   VERBATIM)

@@ -1,27 +1,27 @@
 # Makes the source release, <NAME>.tar.gz, and its SHA-256 beside it in the
 # form that `sha256sum -c` reads:
 #
-#   cmake -DSOURCE=<tree> -DNAME=<name-version> -DOUT=<folder> -DEPOCH=<seconds>
-#         -P source-tarball.cmake
+#   cmake -DSOURCE=<tree> -DNAME=<name-version> -DOUT=<folder> -P source-tarball.cmake
 #
 # It holds the files of the source tree under one top folder, <NAME>/: in a
 # git work tree the files git tracks, as they stand in the tree; elsewhere
-# (an unpacked release) every file but .git and what .gitignore names.  Its
-# bytes depend on those files alone: names in byte order, owner and group
-# 0, modes 0644 or 0755 for what is executable, every time SOURCE_DATE_EPOCH
-# where it is set or else EPOCH, and gzip without a name or a time.  That
-# takes GNU tar.
+# (an unpacked release) every file but what .gitignore names, which takes
+# git too.  Its bytes depend on those files alone: names in byte order,
+# owner and group 0, modes 0644 or 0755 for what is executable, every time
+# SOURCE_DATE_EPOCH where it is set or else the date of the changelog's
+# newest entry, and gzip without a name or a time.  That takes GNU tar.
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var IN ITEMS SOURCE NAME OUT EPOCH)
+foreach(var IN ITEMS SOURCE NAME OUT)
   if("${${var}}" STREQUAL "")
     message(FATAL_ERROR "source-tarball.cmake: ${var} is required")
   endif()
 endforeach()
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
-  set(epoch ${EPOCH})
+  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+  bitwise_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog EPOCH epoch)
 endif()
 
 file(REAL_PATH "${SOURCE}" SOURCE)
@@ -46,35 +46,37 @@ if(top STREQUAL SOURCE)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "git ls-files failed in ${SOURCE}")
   endif()
-  string(REGEX REPLACE "\n$" "" files "${files}")
-  string(REPLACE "\n" ";" files "${files}")
   set(from "the files git tracks")
 else()
-  # What the tree does not ship: git's own folder and .gitignore's entries,
-  # which name paths from the top ("/build/"); any other kind of pattern
-  # would need git's own matching, so it is refused rather than ignored.
-  set(skip "^\\.git/")
-  file(STRINGS "${SOURCE}/.gitignore" patterns)
-  foreach(pattern IN LISTS patterns)
-    if(pattern MATCHES "^#" OR pattern STREQUAL "")
-      continue()
-    endif()
-    if(NOT pattern MATCHES "^/([A-Za-z0-9._-]+)(/?)$")
-      message(FATAL_ERROR "source-tarball.cmake: cannot apply .gitignore's '${pattern}' without git")
-    endif()
-    string(REPLACE "." "\\." path "${CMAKE_MATCH_1}")
-    if(CMAKE_MATCH_2 STREQUAL "/")
-      list(APPEND skip "^${path}/")
-    else()
-      list(APPEND skip "^${path}(/|$)")
-    endif()
-  endforeach()
-  file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE}" "${SOURCE}/*")
-  foreach(pattern IN LISTS skip)
-    list(FILTER files EXCLUDE REGEX "${pattern}")
-  endforeach()
-  set(from "every file but .git and .gitignore's")
+  # A tree without git, as an unpacked release: every file but what
+  # .gitignore names, which git itself reads, asked through a repository of
+  # its own that tracks nothing, so that every file of the tree is one it
+  # would add.  Only .gitignore counts: neither the user's nor the system's
+  # git settings, nor an exclude file.  Git never lists a .git of its own.
+  # It lists what lies under the folder it runs in: it runs at the top.
+  if(NOT GIT)
+    message(FATAL_ERROR "source-tarball.cmake: ${SOURCE} is not a git work tree, "
+                        "and git is needed to read its .gitignore")
+  endif()
+  set(repository "${OUT}/${NAME}.git")
+  file(REMOVE_RECURSE "${repository}")
+  set(git ${CMAKE_COMMAND} -E env LC_ALL=C GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null "${GIT}")
+  execute_process(COMMAND ${git} init -q --template= "${repository}" RESULT_VARIABLE status)
+  if(status EQUAL 0)
+    execute_process(
+      COMMAND ${git} -C ${SOURCE} --git-dir=${repository}/.git --work-tree=. -c core.quotePath=false
+              ls-files --others --exclude-per-directory=.gitignore
+      OUTPUT_VARIABLE files
+      RESULT_VARIABLE status)
+  endif()
+  file(REMOVE_RECURSE "${repository}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "git could not list the files of ${SOURCE} (${status})")
+  endif()
+  set(from "every file but what .gitignore names")
 endif()
+string(REGEX REPLACE "\n$" "" files "${files}")
+string(REPLACE "\n" ";" files "${files}")
 list(SORT files)
 list(LENGTH files count)
 if(count EQUAL 0)

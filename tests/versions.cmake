@@ -9,9 +9,9 @@ cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
 
 set(failures "")
-bitwise_changelog("${CHANGELOG}" release)
-if(NOT release_VERSION STREQUAL VERSION)
-  string(APPEND failures "${CHANGELOG}: the newest entry is ${release_VERSION}, not ${VERSION}\n")
+bitwise_changelog("${CHANGELOG}" VERSION release EPOCH epoch)
+if(NOT release STREQUAL VERSION)
+  string(APPEND failures "${CHANGELOG}: the newest entry is ${release}, not ${VERSION}\n")
 endif()
 
 file(STRINGS "${MANUAL}" os REGEX "^\\.Os ")
@@ -20,7 +20,7 @@ if(NOT os STREQUAL ".Os bitwise ${VERSION}")
 endif()
 
 # string(TIMESTAMP) formats SOURCE_DATE_EPOCH where it is set.
-set(ENV{SOURCE_DATE_EPOCH} ${release_EPOCH})
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 string(TIMESTAMP month "%B" UTC)
 string(TIMESTAMP day "%d" UTC)
 string(TIMESTAMP year "%Y" UTC)
