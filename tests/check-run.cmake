@@ -53,11 +53,6 @@ execute_process(
   RESULT_VARIABLE status
   TIMEOUT ${TIMEOUT})
 
-# cmp and od speak the user's language; what is read from them below is
-# their untranslated words.  Set only now, so that the command ran in the
-# caller's environment.
-set(ENV{LC_ALL} C)
-
 # The expected bytes go to a file beside what the command wrote, for cmp to
 # compare and for a person to look at.  The golden files stay LF; where the
 # streams end lines with CR LF, each LF of the expected bytes becomes CR LF

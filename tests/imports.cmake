@@ -9,10 +9,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# objdump speaks the user's language ("format de fichier elf64-x86-64"); the
-# patterns below are its untranslated words.
-set(ENV{LC_ALL} C)
-
 if(DEFINED SKIP AND NOT SKIP STREQUAL "")
   message("SKIP: ${SKIP}")
   return()

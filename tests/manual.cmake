@@ -11,9 +11,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# The messages are matched below in mandoc's own words.
-set(ENV{LC_ALL} C)
-
 execute_process(
   COMMAND "${MANDOC}" -Tlint -W style "${PAGE}"
   OUTPUT_VARIABLE messages

@@ -12,7 +12,6 @@
 # the paths in its list are relative to that.
 
 cmake_minimum_required(VERSION 3.25)
-set(ENV{LC_ALL} C) # objdump's output is matched below in its untranslated words
 
 if("${KINDS}" STREQUAL "")
   message(FATAL_ERROR "package.cmake: no kinds of package to check")

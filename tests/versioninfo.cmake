@@ -8,10 +8,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# windres speaks the user's language in its messages; the patterns below
-# are the words of the untranslated tool.
-set(ENV{LC_ALL} C)
-
 foreach(var IN ITEMS RC FILE NAME VERSION LICENSE)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "versioninfo.cmake: ${var} is required")
