@@ -1,0 +1,34 @@
+# Runs the claims program (under the emulator when cross-compiling) and holds
+# the documents to what it prints, with doc-commands --claims:
+#
+#   cmake -DCOMMAND=<cmd;args> -DREADER=<doc-commands> -DSOURCE=<tree>
+#         -DOUT=<file> -DTEACHING=<sections> -DDOCUMENTS=<paths> -P claims.cmake
+#
+# TEACHING names the README's sections whose every number must be claimed;
+# DOCUMENTS are relative to SOURCE, and a failure names them so.
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(
+  COMMAND ${COMMAND}
+  OUTPUT_FILE "${OUT}"
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+  message(FATAL_ERROR "${COMMAND} failed (${status}):\n${errors}")
+endif()
+
+set(teaching "")
+foreach(section IN LISTS TEACHING)
+  list(APPEND teaching --teaching "${section}")
+endforeach()
+# The documents' tools read their own words in the C locale; the claims
+# were made in the user's.
+set(ENV{LC_ALL} C)
+execute_process(
+  COMMAND "${READER}" --claims "${OUT}" ${teaching} -- ${DOCUMENTS}
+  WORKING_DIRECTORY "${SOURCE}"
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the documents say other than C++ (above): fix the line named, or tests/claims.cpp")
+endif()
