@@ -32,7 +32,7 @@ function pattern(words,    text, out, at) {
     }
     out = ""
     while ((at = index(text, "{}")) > 0) {
-        out = out quote(substr(text, 1, at - 1)) "(\\\\-|-)?[^ ]+( [01]+)*"
+        out = out quote(substr(text, 1, at - 1)) "(\\\\-|-)?[^ ,;:()`|]+( [01]+)*"
         text = substr(text, at + 2)
     }
     out = out quote(text)
@@ -128,13 +128,18 @@ END {
             if (base(pdoc[l]) == cdoc[c] && match(ptext[l], re)) {
                 printf "%s:%s: says \"%s\", C++ says \"%s\"\n", pdoc[l], pline[l], substr(ptext[l], RSTART, RLENGTH), filled
                 said = 1
+                reported[l] = 1
             }
         }
         if (!said) {
             printf "%s: no line says \"%s\" any more, which C++ says (in tests/claims.cpp: \"%s\")\n", cdoc[c], filled, cwords[c]
         }
     }
+    # A line already named above is not named again for its numbers.
     for (l = 1; l <= lines; l++) {
+        if (l in reported) {
+            continue
+        }
         text = ptext[l]
         n = split(covered[l], parts, SUBSEP)
         for (p = 2; p <= n; p++) {

@@ -14,8 +14,14 @@ execute_process(
   OUTPUT_FILE "${OUT}"
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
+# A statement C++ finds false is said here; the documents are read all the
+# same, so that one run names everything there is to fix.
+set(made TRUE)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
-  message(FATAL_ERROR "${COMMAND} failed (${status}):\n${errors}")
+  list(JOIN COMMAND " " shown)
+  string(STRIP "${shown}" shown)
+  message(NOTICE "${shown} failed (${status}):\n${errors}")
+  set(made FALSE)
 endif()
 
 set(teaching "")
@@ -29,6 +35,6 @@ execute_process(
   COMMAND "${READER}" --claims "${OUT}" ${teaching} -- ${DOCUMENTS}
   WORKING_DIRECTORY "${SOURCE}"
   RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+if(NOT status EQUAL 0 OR NOT made)
   message(FATAL_ERROR "the documents say other than C++ (above): fix the line named, or tests/claims.cpp")
 endif()

@@ -163,7 +163,7 @@ int main()
 
     // What the program prints, and the lessons of the README.
     s.claim(readme, "bitwise operators do to {}-bit", {dec(width)});
-    s.claim(readme, "`a` = {} and `b` = {}", {d(a), d(b)});
+    s.claim(readme, "`a` = {} and `b` = {},", {d(a), d(b)});
     s.claim(readme, "The two operands are `a` = {} (hexadecimal {}) and `b` = {} (hexadecimal {}).",
             {d(a), printed("%X", a), d(b), printed("%X", b)});
     s.claim(readme, "`a` is an *unsigned* {}-bit integer", {dec(width)});
