@@ -333,6 +333,9 @@ int main()
             {d(~a), d(a << 2)});
     s.claim(release, "Shows AND, OR, XOR, complement and shifts on two {}-bit integers",
             {dec(width)});
+    // The .deb's summary is the project's description.
+    s.claim("CMakeLists.txt",
+            "DESCRIPTION \"what the bitwise operators do to two {}-bit integers\"", {dec(width)});
 
     return s.failed() || std::fflush(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
