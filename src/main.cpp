@@ -57,8 +57,8 @@ int output_status()
 // how ~a comes out as -81.
 int main(int /*argc*/, char* /*argv*/[])
 {
-    std::uint32_t const a = operands::a; // 80: 0101 0000
-    std::uint32_t const b = operands::b; // 55: 0011 0111
+    std::uint32_t const a = operands::a;
+    std::uint32_t const b = operands::b;
     std::uint32_t result = 0;
 
     result = a & b; // 0001 0000
@@ -84,9 +84,9 @@ int main(int /*argc*/, char* /*argv*/[])
 // value itself (2 for italic), not a 0-or-1 truth value.
 int main1(int /*argc*/, char* /*argv*/[])
 {
-    constexpr std::uint32_t EFFECT_ITALIC = operands::italic; // bit 1
-    constexpr std::uint32_t EFFECT_LOWER = operands::lower;   // bit 5
-    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;     // bit 7
+    constexpr std::uint32_t EFFECT_ITALIC = operands::italic;
+    constexpr std::uint32_t EFFECT_LOWER = operands::lower;
+    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;
 
     std::uint32_t effects = EFFECT_BIT7;
     std::uint32_t test = 0;
