@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "demonstrations.hpp"
+#include "operands.hpp"
 
 // %d prints an int; the lessons are about 32-bit words, so the two must agree.
 static_assert(sizeof(int) * CHAR_BIT == 32, "int must be a 32-bit integer");
@@ -56,8 +57,8 @@ int output_status()
 // how ~a comes out as -81.
 int main(int /*argc*/, char* /*argv*/[])
 {
-    std::uint32_t const a = 0x50; // 80: 0101 0000
-    std::uint32_t const b = 0x37; // 55: 0011 0111
+    std::uint32_t const a = operands::a;
+    std::uint32_t const b = operands::b;
     std::uint32_t result = 0;
 
     result = a & b; // 0001 0000
@@ -83,9 +84,9 @@ int main(int /*argc*/, char* /*argv*/[])
 // value itself (2 for italic), not a 0-or-1 truth value.
 int main1(int /*argc*/, char* /*argv*/[])
 {
-    constexpr std::uint32_t EFFECT_ITALIC = 0x02; // bit 1
-    constexpr std::uint32_t EFFECT_LOWER = 0x20;  // bit 5
-    constexpr std::uint32_t EFFECT_BIT7 = 0x80;   // bit 7
+    constexpr std::uint32_t EFFECT_ITALIC = operands::italic;
+    constexpr std::uint32_t EFFECT_LOWER = operands::lower;
+    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;
 
     std::uint32_t effects = EFFECT_BIT7;
     std::uint32_t test = 0;
@@ -107,7 +108,7 @@ int main1(int /*argc*/, char* /*argv*/[])
 // multiple of 8, so each shift equals the quotient its label names.
 int main2(int /*argc*/, char* /*argv*/[])
 {
-    std::int32_t x = 3200;
+    std::int32_t x = operands::divided;
     std::int32_t result = 0;
 
     result = x >> 1;
@@ -118,7 +119,7 @@ int main2(int /*argc*/, char* /*argv*/[])
     result = x >> 3;
     std::printf("x / 8 = %d\n\n", result);
 
-    x = 5;
+    x = operands::multiplied;
     result = x << 1;
     std::printf("x * 2 = %d\n", result);
     result = x << 2;

@@ -2,7 +2,7 @@
 #
 #   cmake -DCOMMAND=<cmd;args> -DOUT=<file prefix> -DTIMEOUT=<s> [-DEXPECT=<golden files>]
 #         [-DSTATUS=<n>] [-DSTDERR=<lines>] [-DSTDOUT=<path>] [-DNEWLINE=LF|CRLF]
-#         [-DSKIP=<reason>] -P check-run.cmake
+#         [-DSKIP=<reason>] [-DSOURCE=<tree>] -P check-run.cmake
 #
 # OUT       where to keep what the command wrote (<OUT>.stdout, <OUT>.stderr)
 #           and what it should have written (<OUT>.stdout.expected, ...)
@@ -15,10 +15,14 @@
 # NEWLINE   CRLF where the program's text streams end lines with CR LF; the
 #           goldens stay LF and the CRs are put in here, so a stray CR fails
 # SKIP      a reason to skip the test
+# SOURCE    the source tree, so that a failure names the golden file to
+#           update as it stands there (tests/expected/run.txt)
 #
 # A skipped test prints "SKIP: <reason>", which CTest reports as skipped.
-# The bytes are compared with cmp and a difference is shown with od -c,
-# which every Unix host has: the suite runs on one.
+# The bytes are compared with cmp.  A difference in the lines is shown as a
+# line diff; one that a line diff cannot show (a CR, a NUL, a missing final
+# line feed) with od -c.  Both tools are on every Unix host: the suite runs
+# on one.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -64,12 +68,102 @@ function(expect path text)
   file(WRITE "${path}" "${text}")
 endfunction()
 
-# Compares the bytes a stream carried with the expected ones; on a
-# difference, says at which byte it starts and shows both sides around it
-# with od -c, in which LF, CR and any byte that is not printable ASCII are
-# spelled out.
+# readable_lines(<var> <file>): sets <var> to a line diff's view of the file
+# with LF line ends (with CR LF ones where NEWLINE is CRLF, taken off here),
+# or, where a line diff could not show what the file holds, to why not.
+function(readable_lines var file)
+  execute_process(
+    COMMAND od -A n -t x1 -v "${file}"
+    OUTPUT_VARIABLE hex
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "od -t x1 ${file} failed (${status})")
+  endif()
+  string(REPLACE "\n" "" hex "${hex}")
+  string(REGEX MATCHALL " 0a" lfs "${hex}")
+  string(REGEX MATCHALL " 0d" crs "${hex}")
+  string(REGEX MATCHALL " 0d 0a" crlfs "${hex}")
+  list(LENGTH lfs lfs)
+  list(LENGTH crs crs)
+  list(LENGTH crlfs crlfs)
+  if(hex MATCHES " 00")
+    set(${var} "it holds a NUL" PARENT_SCOPE)
+  elseif(NOT hex STREQUAL "" AND NOT hex MATCHES " 0a$")
+    set(${var} "its last line has no line feed" PARENT_SCOPE)
+  elseif(NEWLINE STREQUAL "CRLF" AND crlfs LESS lfs)
+    set(${var} "a line ends with LF alone, not CR LF" PARENT_SCOPE)
+  elseif(NEWLINE STREQUAL "CRLF" AND crs GREATER crlfs)
+    set(${var} "it holds a CR that no LF follows" PARENT_SCOPE)
+  elseif(NOT NEWLINE STREQUAL "CRLF" AND crs GREATER 0)
+    set(${var} "it holds a CR" PARENT_SCOPE)
+  else()
+    set(${var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Compares the bytes a stream carried with the expected ones, which come
+# from <source> (the golden files, or the test's own STDERR; none: show
+# bytes).  On a difference that a line diff shows, shows one, naming the
+# source to update; otherwise says at which byte it starts and shows both
+# sides around it with od -c, in which LF, CR and any byte that is not
+# printable ASCII are spelled out.
 set(failures "")
-function(compare stream expected got)
+function(compare stream expected got source)
+  execute_process(
+    COMMAND cmp -s "${expected}" "${got}"
+    RESULT_VARIABLE differ)
+  if(differ EQUAL 0)
+    return()
+  endif()
+  set(why "")
+  if(NOT source STREQUAL "")
+    readable_lines(why_expected "${expected}")
+    readable_lines(why "${got}")
+    if(why STREQUAL "" AND NOT why_expected STREQUAL "")
+      set(why "what is expected: ${why_expected}")
+    elseif(NOT why STREQUAL "")
+      set(why "what it printed: ${why}")
+    endif()
+  endif()
+  if(NOT source STREQUAL "" AND why STREQUAL "")
+    set(sides "")
+    foreach(side IN ITEMS expected got)
+      # The lines as they are meant, without the CRs of CR LF.
+      execute_process(COMMAND sed "s/\r$//" INPUT_FILE "${${side}}" OUTPUT_FILE "${${side}}.lines")
+      list(APPEND sides "${${side}}.lines")
+    endforeach()
+    execute_process(
+      COMMAND diff -u --label "${source}" --label "what was printed" ${sides}
+      OUTPUT_VARIABLE lines
+      ERROR_VARIABLE errors
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 1 OR NOT errors STREQUAL "")
+      message(FATAL_ERROR "diff -u ${sides} failed (${status}):\n${errors}")
+    endif()
+    # Hundreds of copies can differ alike: the first lines of the diff say it.
+    string(LENGTH "${lines}" length)
+    if(length GREATER 6000)
+      string(SUBSTRING "${lines}" 0 6000 lines)
+      string(REGEX REPLACE "\n[^\n]*$" "\n" lines "${lines}")
+      string(APPEND lines "[the rest of the diff, ${length} characters in all, is left out]\n")
+    endif()
+    set(ends "")
+    if(NEWLINE STREQUAL "CRLF")
+      set(ends ", each line ended by CR LF on both sides")
+    endif()
+    string(APPEND failures "${stream}: the lines differ from ${source}${ends} (- expected, + printed; "
+           "if the change is meant, update ${source}):\n${lines}")
+    set(failures "${failures}" PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT why STREQUAL "")
+    string(APPEND failures "${stream}: differs from ${source}, in a way a line diff cannot show: ${why}:\n")
+  endif()
+  compare_bytes("${stream}" "${expected}" "${got}")
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(compare_bytes stream expected got)
   execute_process(
     COMMAND cmp "${expected}" "${got}"
     OUTPUT_VARIABLE said
@@ -143,7 +237,7 @@ if(NOT DEFINED STDOUT OR STDOUT STREQUAL "")
       if(NOT length EQUAL size)
         file(WRITE "${OUT}.golden" "${golden_${key}}")
         compare("${golden} (golden files end lines with LF alone, and hold no NUL)"
-                "${OUT}.golden" "${golden}")
+                "${OUT}.golden" "${golden}" "")
         set(whole FALSE)
       endif()
     endif()
@@ -151,7 +245,24 @@ if(NOT DEFINED STDOUT OR STDOUT STREQUAL "")
   endforeach()
   if(whole)
     expect("${OUT}.stdout.expected" "${want}")
-    compare(stdout "${OUT}.stdout.expected" "${stdout_file}")
+    # The golden files as they stand in the source tree, each named once.
+    set(names "")
+    foreach(golden IN LISTS EXPECT)
+      if(DEFINED SOURCE AND NOT SOURCE STREQUAL "")
+        file(RELATIVE_PATH relative "${SOURCE}" "${golden}")
+        if(NOT relative MATCHES "^\\.\\./")
+          set(golden "${relative}")
+        endif()
+      endif()
+      list(APPEND names "${golden}")
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    list(LENGTH EXPECT count)
+    list(JOIN names ", " source)
+    if(count GREATER 1)
+      set(source "${source} (${count} of them, one after another)")
+    endif()
+    compare(stdout "${OUT}.stdout.expected" "${stdout_file}" "${source}")
   endif()
 endif()
 
@@ -160,7 +271,7 @@ foreach(line IN LISTS STDERR)
   string(APPEND want "${line}\n")
 endforeach()
 expect("${OUT}.stderr.expected" "${want}")
-compare(stderr "${OUT}.stderr.expected" "${stderr_file}")
+compare(stderr "${OUT}.stderr.expected" "${stderr_file}" "the STDERR lines this test names in tests/CMakeLists.txt")
 
 if(NOT failures STREQUAL "")
   list(JOIN COMMAND " " shown)

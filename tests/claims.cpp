@@ -1,0 +1,341 @@
+// Works out every number that the README's lessons, the manual page and the
+// packages' descriptions teach, from the routines' own operands and by the
+// language's own rules, and prints each claim in the document's words:
+//
+//   DOCUMENT <tab> the words with the numbers filled in <tab> the words
+//
+// with {} where a number stands.  doc-commands --claims then finds the words
+// in the document and fails on a number that differs, on words that are
+// gone, and on any number that no claim, checked block or listing holds.
+// A number given here as it stands in the words (the 2 of a << 2, an
+// example's -3201) is one the words hold fixed; every result is computed.
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "../src/operands.hpp"
+
+namespace {
+
+using std::string;
+
+// The number as %d prints it.
+string dec(long long n)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", n);
+    return text;
+}
+
+// The same, as a manual page spells a minus sign.
+string roff(long long n)
+{
+    return n < 0 ? "\\-" + dec(-n) : dec(n);
+}
+
+// The bits of n as printf's %u, %X or %08X prints them.
+string printed(char const* spec, std::uint32_t n)
+{
+    char text[32];
+    if (string(spec) == "%u") {
+        std::snprintf(text, sizeof text, "%u", n);
+    } else if (string(spec) == "%X") {
+        std::snprintf(text, sizeof text, "%X", n);
+    } else {
+        std::snprintf(text, sizeof text, "%08X", n);
+    }
+    return text;
+}
+
+// The low bits of n, at least eight, in groups of four from the right.
+string bits(std::uint32_t n, int width = 0)
+{
+    if (width == 0) {
+        width = std::max(8, static_cast<int>(std::bit_width(n)));
+    }
+    string text;
+    for (int i = width - 1; i >= 0; --i) {
+        text += ((n >> i) & 1U) != 0 ? '1' : '0';
+        if (i % 4 == 0 && i != 0) {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+// n in superscript digits, as in 2³².
+string power(int n)
+{
+    static char const* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    string text;
+    for (char const digit : dec(n)) {
+        text += digits[digit - '0'];
+    }
+    return text;
+}
+
+// n in words, as prose spells a small count.
+string words(int n)
+{
+    static char const* const names[] = {"zero",  "one",   "two",  "three", "four",   "five",  "six",
+                                        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    return n >= 0 && n <= 12 ? names[n] : dec(n);
+}
+
+string truth(bool b)
+{
+    return b ? "true" : "false";
+}
+
+// The claims, printed as they are made, and whether each could be made.
+class sheet {
+  public:
+    [[nodiscard]] bool failed() const
+    {
+        return failed_;
+    }
+    void claim(char const* document, string const& words_,
+               std::initializer_list<string> values = {});
+    void holds(bool truth_, char const* words_);
+
+  private:
+    bool failed_ = false;
+};
+
+// Prints one claim: the words, with each {} replaced by the next value.
+void sheet::claim(char const* document, string const& words_, std::initializer_list<string> values)
+{
+    string filled;
+    auto const* value = values.begin();
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        if (words_.compare(i, 2, "{}") == 0 && value != values.end()) {
+            filled += *value++;
+            ++i;
+        } else {
+            filled += words_[i];
+        }
+    }
+    // Each {} takes a value, or, where C++ cannot work the number out
+    // here, the one value {} leaves the whole claim to the words.
+    std::size_t holes = 0;
+    for (auto at = words_.find("{}"); at != string::npos; at = words_.find("{}", at + 2)) {
+        ++holes;
+    }
+    bool const unknown = values.size() == 1 && *values.begin() == "{}";
+    if (holes != values.size() && !(unknown && holes > 0)) {
+        std::fprintf(stderr, "claims: '%s' and its values do not match\n", words_.c_str());
+        failed_ = true;
+    }
+    std::printf("%s\t%s\t%s\n", document, filled.c_str(), words_.c_str());
+}
+
+// A statement the words make without a number to fill in: when C++ finds it
+// false, the claim fails.
+void sheet::holds(bool truth_, char const* words_)
+{
+    if (!truth_) {
+        std::fprintf(stderr, "claims: C++ finds this false: %s\n", words_);
+        failed_ = true;
+    }
+}
+
+} // namespace
+
+int main()
+{
+    using operands::a;
+    using operands::b;
+    constexpr int width = std::numeric_limits<std::uint32_t>::digits;
+    constexpr int standard = static_cast<int>(__cplusplus / 100 % 100);
+    auto const d = [](std::uint32_t n) { return dec(static_cast<int>(n)); };
+    char const* const readme = "README.md";
+    char const* const manual = "bitwise.1";
+    char const* const release = "release.cmake";
+    sheet s;
+
+    // What the program prints, and the lessons of the README.
+    s.claim(readme, "bitwise operators do to {}-bit", {dec(width)});
+    s.claim(readme, "`a` = {} and `b` = {},", {d(a), d(b)});
+    s.claim(readme, "The two operands are `a` = {} (hexadecimal {}) and `b` = {} (hexadecimal {}).",
+            {d(a), printed("%X", a), d(b), printed("%X", b)});
+    s.claim(readme, "`a` is an *unsigned* {}-bit integer", {dec(width)});
+    s.claim(readme, "done on unsigned {}-bit values.", {dec(width)});
+    s.claim(readme, "C++{}", {dec(standard)});
+    s.claim(readme, "the one equal to the value modulo 2{}, which is the `int` with the same {}",
+            {power(width), dec(width)});
+    s.claim(readme, "| `a & b is {}` | AND: 1 where both bits are 1 | `{}` & `{}` | `{}` | {} |",
+            {d(a & b), bits(a), bits(b), bits(a & b), d(a & b)});
+    s.claim(readme, "| `a \\| b is {}` | OR: 1 where either bit is 1 | `{}` \\| `{}` | `{}` | {} |",
+            {d(a | b), bits(a), bits(b), bits(a | b), d(a | b)});
+    s.claim(readme, "| `a ^ b is {}` | XOR: 1 where the bits differ | `{}` ^ `{}` | `{}` | {} |",
+            {d(a ^ b), bits(a), bits(b), bits(a ^ b), d(a ^ b)});
+    s.claim(readme, "| `a = {}` | `a` itself | | `{}` | {} |", {d(a), bits(a), d(a)});
+    s.claim(readme, "| `~a is {}` | complement: every bit flipped | ~ `{}` | `{}` | {} |",
+            {d(~a), bits(a, width), bits(~a, width), d(~a)});
+    s.claim(readme,
+            "| `a << 2 is {}` | shift left 2: two zeros in on the right | `{}` << 2 | `{}` | {} |",
+            {d(a << 2), bits(a), bits(a << 2), d(a << 2)});
+    s.claim(readme,
+            "| `a >> 2 is {}` | shift right 2: two zeros in on the left | `{}` >> 2 | `{}` | {} |",
+            {d(a >> 2), bits(a), bits(a >> 2), d(a >> 2)});
+    s.claim(readme, "every higher bit is 0,", {});
+    // The table shows eight bits but where it says it does not.
+    s.holds(std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 && std::bit_width(a << 2) > 8,
+            "only ~a and a << 2 need more than eight bits");
+    s.claim(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
+            {dec(width), words(std::bit_width(a << 2))});
+    s.claim(readme, "empty line comes from the format of the `a = {}` line", {d(a)});
+
+    s.claim(readme, "### Why `~a` is {}", {d(~a)});
+    s.claim(readme, "Flipping all {} bits of {} gives hexadecimal {}. Read as unsigned, that",
+            {dec(width), d(a), printed("%X", ~a)});
+    s.claim(readme, "is {}. As a signed {}-bit integer", {printed("%u", ~a), dec(width)});
+    s.claim(readme, "counts -2{} instead of +2{}, so the same bits are {} - 2{} = {}.",
+            {power(width - 1), power(width - 1), printed("%u", ~a), power(width),
+             dec(static_cast<long long>(~a) - (1LL << width))});
+    s.claim(readme, "A quicker way to see it: in two's complement, `-n` is `~n + 1`, so `~n`", {});
+    s.holds(-a == ~a + 1 && static_cast<int>(~a) == -static_cast<int>(a) - 1, "-n is ~n + 1");
+    s.claim(readme, "is `-n - 1`. On unsigned {}-bit values, which wrap modulo 2{}, that holds",
+            {dec(width), power(width)});
+    s.holds(~INT_MIN == INT_MAX, "~INT_MIN is INT_MAX");
+    s.claim(readme, "`~INT_MIN` is simply `INT_MAX`. So `~{}` is {}.", {d(a), d(~a)});
+    s.claim(readme, "The same {} bits, printed three ways:", {dec(width)});
+    s.claim(readme, "| `%d` of `static_cast<int>(~a)` | signed decimal | {} |", {d(~a)});
+    s.claim(readme, "| `%u` of `~a` | unsigned decimal | {} |", {printed("%u", ~a)});
+    s.claim(readme, "| `%08X` of `~a` | hexadecimal, {} digits | {} |",
+            {dec(width / 4), printed("%08X", ~a)});
+
+    s.claim(readme, "### Why `a << 2` is {}, not {}",
+            {d(a << 2), d(static_cast<std::uint8_t>(a << 2))});
+    s.claim(readme, "Shifting {} left by two needs {} bits: {}. `a` has {}, so",
+            {bits(a), words(std::bit_width(a << 2)), bits(a << 2), dec(width)});
+    s.claim(readme, "multiplies by 2ᵏ as long as no 1 bit", {});
+    s.claim(readme, "is pushed out of the top: {} × {} = {}.", {d(a), d(1U << 2), d(a << 2)});
+    s.holds(a << 2 == a * 4, "a << 2 is a × 4");
+    s.claim(readme, "left, and it is {} ÷ {} = {}.", {d(a), d(1U << 2), d(a >> 2)});
+    s.holds(a % 4 == 0, "a >> 2 is a ÷ 4");
+    s.claim(readme, "Because `a` is unsigned, `a >> 2` is a *logical* shift", {});
+    s.claim(readme, "number the sign bit is 0 and the two kinds agree.", {});
+    // C++20 defines the right shift of a negative value: it copies the sign
+    // bit in.  (A lambda, so that cppcheck's older rule does not object.)
+    auto const shifted = [](std::int32_t value, int count) { return value >> count; };
+    std::int32_t const n = -3200;
+    s.claim(readme, "numbers: as a signed {}-bit integer -3200 >> 1 is {}, but the same {} bits",
+            {dec(width), dec(shifted(n, 1)), dec(width)});
+    s.claim(readme, "shifted as unsigned give {}.", {dec(static_cast<std::uint32_t>(n) >> 1)});
+    s.claim(readme, "divides by 2ᵏ rounding *down*", {});
+    std::int32_t const m = -3201;
+    s.claim(readme, "is not negative: -3201 >> 3 is {}, while -3201 / {} is {}.",
+            {dec(shifted(m, 3)), dec(1 << 3), dec(m / (1 << 3))});
+    s.claim(readme, "These are {}, {}, {}, {}, {}, {} and {}: each value goes into `esi`,",
+            {d(a & b), d(a | b), d(a ^ b), d(a), d(~a), d(a << 2), d(a >> 2)});
+    s.claim(readme, "arithmetic right shift, since `x` is signed, by 1, 2 and 3; then", {});
+    s.claim(readme, "`add eax,eax` for the shift left by 1, doubling, which the compiler", {});
+    s.claim(readme, "prefers for the same result, and `shl` by 2 and 3.", {});
+    s.claim(readme, "starts as 0) and reads it back", {});
+
+    // The pitfalls.
+    s.claim(readme, "`a << {}` has no defined value at all, not even 0. On x86-64 a shift",
+            {dec(width)});
+    s.claim(readme, "instruction uses only the low {} bits of the count when the operand has",
+            {words(std::bit_width(static_cast<unsigned>(width - 1)))});
+    s.claim(readme, "{} bits ({} when it has {}), so there a {}-bit shift by {} computed at",
+            {dec(width), words(std::bit_width(63U)),
+             dec(std::numeric_limits<std::uint64_t>::digits), dec(width), dec(width)});
+    s.claim(readme, "run time gave `a` back, {}.", {d(a)});
+    std::uint8_t const c = 80;
+    s.claim(readme, "`std::uint8_t c = 80`, `~c` is the `int` {}, with all {} bits flipped,",
+            {dec(~c), dec(std::numeric_limits<unsigned>::digits)});
+    s.claim(readme, "not {}; only storing it back into a `std::uint8_t` keeps the low {}",
+            {dec(static_cast<std::uint8_t>(~c)), words(std::numeric_limits<std::uint8_t>::digits)});
+    s.claim(readme, "bits, {}, which is {}.",
+            {bits(static_cast<std::uint8_t>(~c)), dec(static_cast<std::uint8_t>(~c))});
+    s.claim(readme, "`a << 2` is {} on a big-endian", {d(a << 2)});
+    s.claim(readme, "`2 & 1` is {}", {dec(2 & 1)});
+    // && turns each operand into a bool first.
+    bool const both_true = static_cast<bool>(2) && static_cast<bool>(1);
+    s.claim(readme, "while `2 && 1` is `{}`", {truth(both_true)});
+    s.claim(readme, "`bool`, which prints as {}.", {dec(static_cast<int>(both_true))});
+    auto const both = a & b;
+    s.claim(readme, "`==` binds tighter than `&`, so `a & b == {}` means", {d(both)});
+    s.claim(readme, "`a & (b == {})`: `b == {}` is {}, {}, and `{} & {}` is {}, although",
+            {d(both), d(both), truth(b == both), dec(static_cast<int>(b == both)), d(a),
+             dec(static_cast<int>(b == both)), d(a & (b == both ? 1U : 0U))});
+    s.claim(readme, "`a & b` is {}. Write `(a & b) == {}`.", {d(both), d(both)});
+
+    // The two demonstrations.
+    s.claim(readme, "`main1` uses one {}-bit word as a set of text effects", {dec(width)});
+    using operands::bit7;
+    using operands::italic;
+    using operands::lower;
+    s.claim(readme, "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
+            {dec(std::countr_zero(italic)), d(italic), dec(std::countr_zero(lower)), d(lower),
+             dec(std::countr_zero(bit7))});
+    s.holds(std::has_single_bit(italic) && std::has_single_bit(lower) && std::has_single_bit(bit7),
+            "each effect is one bit");
+    s.claim(readme, "({}) set.", {d(bit7)});
+    s.claim(readme, "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
+            {d(bit7), d(italic), d(bit7 | italic)});
+    s.claim(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
+            {d((bit7 | italic) & italic), d((bit7 | italic) & lower)});
+    s.holds(((bit7 | italic) & lower) == 0, "lower is not set");
+    s.claim(readme, "not a 1-or-0 truth value.", {});
+    s.claim(readme, "it goes off again and the word is back to {}.", {d((bit7 | italic) ^ italic)});
+    using operands::divided;
+    using operands::multiplied;
+    s.claim(readme, "The first block shifts {} right by 1, 2 and 3 bits; {} is a multiple of",
+            {dec(divided), dec(divided)});
+    s.claim(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
+            {dec(1 << 3), dec(multiplied)});
+    s.holds(divided % (1 << 3) == 0 && divided >= 0, "every shift of main2 is exact");
+
+    // The manual page.
+    s.claim(manual, ".Nd show what the bitwise operators do to two {}-bit integers", {dec(width)});
+    s.claim(manual, "utility shows the bitwise operators at work on two fixed unsigned {}-bit",
+            {dec(width)});
+    s.claim(manual, ".Va a Ns \\~=\\~{}", {d(a)});
+    s.claim(manual, ".Va b Ns \\~=\\~{} .", {d(b)});
+    s.claim(manual, ".Ql a = {}", {d(a)});
+    s.claim(manual, "as the signed {}-bit integer with the same bits.", {dec(width)});
+    s.claim(manual, "The complement of {} flips all {} of its bits, giving hexadecimal {},",
+            {d(a), dec(width), printed("%X", ~a)});
+    s.claim(manual, "which in two's complement is {}.", {roff(static_cast<int>(~a))});
+    s.claim(manual, "Shifted left by two, {} needs {} bits of the {}, so nothing falls off:",
+            {d(a), words(std::bit_width(a << 2)), dec(width)});
+    s.claim(manual, "{}\\~<<\\~2 is {}\\~\\(mu\\~{}\\~=\\~{}.",
+            {d(a), d(a), d(1U << 2), d(a << 2)});
+    s.claim(manual, "In C++{} a right shift", {dec(standard)});
+    s.claim(manual, "utility exits {} when all of its output was written.", {dec(EXIT_SUCCESS)});
+    s.claim(manual, "to standard error and exits {}.", {dec(EXIT_FAILURE)});
+    // What `echo $?` prints after the failed write of the last example.
+    s.claim(manual, "^{}$", {dec(EXIT_FAILURE)});
+#ifdef SIGPIPE
+    // A shell reports a process killed by signal n as 128 + n.
+    s.claim(manual, "bash report the program's status as {}.", {dec(128 + SIGPIPE)});
+#else
+    // No SIGPIPE here: the words are looked for, the number is not checked.
+    s.claim(manual, "bash report the program's status as {}.", {"{}"});
+#endif
+
+    // The packages' descriptions.
+    s.claim(release, "two fixed unsigned {}-bit integers, a = {} and b = {}. It prints",
+            {dec(width), d(a), d(b)});
+    s.claim(release, "~a, a << 2 and a >> 2, each", {});
+    s.claim(release, "explains why ~a prints as {} and why a << 2 is {}, and that a >> 2",
+            {d(~a), d(a << 2)});
+    s.claim(release, "Shows AND, OR, XOR, complement and shifts on two {}-bit integers",
+            {dec(width)});
+    // The .deb's summary is the project's description.
+    s.claim("CMakeLists.txt",
+            "DESCRIPTION \"what the bitwise operators do to two {}-bit integers\"", {dec(width)});
+
+    return s.failed() || std::fflush(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
