@@ -57,8 +57,8 @@ int output_status()
 // how ~a comes out as -81.
 int main(int /*argc*/, char* /*argv*/[])
 {
-    std::uint32_t const a = operands::a;
-    std::uint32_t const b = operands::b;
+    std::uint32_t const a = operands::a; // 80: 0101 0000
+    std::uint32_t const b = operands::b; // 55: 0011 0111
     std::uint32_t result = 0;
 
     result = a & b; // 0001 0000
@@ -84,9 +84,9 @@ int main(int /*argc*/, char* /*argv*/[])
 // value itself (2 for italic), not a 0-or-1 truth value.
 int main1(int /*argc*/, char* /*argv*/[])
 {
-    constexpr std::uint32_t EFFECT_ITALIC = operands::italic;
-    constexpr std::uint32_t EFFECT_LOWER = operands::lower;
-    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;
+    constexpr std::uint32_t EFFECT_ITALIC = operands::italic; // 2: bit 1
+    constexpr std::uint32_t EFFECT_LOWER = operands::lower;   // 32: bit 5
+    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;     // 128: bit 7
 
     std::uint32_t effects = EFFECT_BIT7;
     std::uint32_t test = 0;
@@ -108,7 +108,7 @@ int main1(int /*argc*/, char* /*argv*/[])
 // multiple of 8, so each shift equals the quotient its label names.
 int main2(int /*argc*/, char* /*argv*/[])
 {
-    std::int32_t x = operands::divided;
+    std::int32_t x = operands::divided; // 3200
     std::int32_t result = 0;
 
     result = x >> 1;
@@ -119,7 +119,7 @@ int main2(int /*argc*/, char* /*argv*/[])
     result = x >> 3;
     std::printf("x / 8 = %d\n\n", result);
 
-    x = operands::multiplied;
+    x = operands::multiplied; // 5
     result = x << 1;
     std::printf("x * 2 = %d\n", result);
     result = x << 2;

@@ -28,9 +28,6 @@ set(teaching "")
 foreach(section IN LISTS TEACHING)
   list(APPEND teaching --teaching "${section}")
 endforeach()
-# The documents' tools read their own words in the C locale; the claims
-# were made in the user's.
-set(ENV{LC_ALL} C)
 execute_process(
   COMMAND "${READER}" --claims "${OUT}" ${teaching} -- ${DOCUMENTS}
   WORKING_DIRECTORY "${SOURCE}"
