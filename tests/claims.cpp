@@ -297,6 +297,16 @@ int main()
             {dec(1 << 3), dec(multiplied)});
     s.holds(divided % (1 << 3) == 0 && divided >= 0, "every shift of main2 is exact");
 
+    // The README's exit statuses.
+    s.claim(readme, "{} when all the output was written; {} when it could not be",
+            {dec(EXIT_SUCCESS), dec(EXIT_FAILURE)});
+    s.claim(readme, "pipe`, status {}.", {dec(EXIT_FAILURE)});
+#ifdef SIGPIPE
+    s.claim(readme, "report status {}, and nothing is written to standard error.",
+            {dec(128 + SIGPIPE)});
+#else
+    s.claim(readme, "report status {}, and nothing is written to standard error.", {"{}"});
+#endif
     // The manual page.
     s.claim(manual, ".Nd show what the bitwise operators do to two {}-bit integers", {dec(width)});
     s.claim(manual, "utility shows the bitwise operators at work on two fixed unsigned {}-bit",
