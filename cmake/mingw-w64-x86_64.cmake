@@ -28,7 +28,10 @@ find_program(
 if(NOT BITWISE_WINE)
   message(FATAL_ERROR "Wine was not found: install wine64 (Debian) or wine to run the tests")
 endif()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_WINE})
+# Every run goes through wine.sh, with a Wine of the build tree's own (see
+# there): the tests read the program's standard error, not Wine's.
+set(BITWISE_WINE_LAUNCHER sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${CMAKE_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_WINE_LAUNCHER} ${BITWISE_WINE})
 
 # Wine's server outlives the last program by a few seconds.  The tests wait
 # for it to end, so that no server is left behind for a prefix that is then

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Runs a command of Wine's (the loader with a Windows program, or the
+# server) in a Wine of the build tree's own, for the tests and the document
+# test:
+#
+#   sh cmake/wine.sh FOLDER COMMAND [ARG...]
+#
+# FOLDER holds Wine's prefix (FOLDER/prefix) and a runtime folder
+# (FOLDER/runtime, mode 0700) for XDG_RUNTIME_DIR: without one, Wine 10's
+# Wayland driver writes an error into the standard error that a test reads.
+# The folder is ours wherever the tests run, so that Wine behaves alike on a
+# server and on a desktop.  Wine's own diagnostics (WINEDEBUG=-all) stay
+# out too; what the program writes there passes untouched.  mscoree and
+# mshtml are left unloaded, so that making the prefix asks for no Mono and
+# no Gecko.
+set -eu
+folder=$1
+shift
+mkdir -p "$folder/runtime"
+chmod 0700 "$folder/runtime"
+WINEPREFIX=$folder/prefix XDG_RUNTIME_DIR=$folder/runtime WINEDEBUG=-all \
+    WINEDLLOVERRIDES='mscoree,mshtml=' exec "$@"
