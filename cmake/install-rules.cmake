@@ -16,6 +16,32 @@ else()
   set(BITWISE_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+# The folders an install makes take their mode from the installer's umask,
+# whatever CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS says (CMake's mkdir
+# honours it only through that umask): under umask 077 no other user could
+# reach the program.  So the install notes first which of the folders it
+# will need are missing, and at the end makes those, and only those, 0755;
+# a folder that was already there keeps its mode and group (/usr/local's
+# are often 2775, group staff).
+set(BITWISE_INSTALL_FOLDERS ${BITWISE_BINDIR} ${BITWISE_DOCDIR})
+if(NOT WIN32)
+  list(APPEND BITWISE_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+install(
+  CODE "set(bitwise_made_folders \"\")
+foreach(folder IN ITEMS ${BITWISE_INSTALL_FOLDERS})
+  if(NOT IS_ABSOLUTE \"\${folder}\")
+    set(folder \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+  endif()
+  set(folder \"\$ENV{DESTDIR}\${folder}\")
+  cmake_path(NORMAL_PATH folder)
+  while(NOT folder STREQUAL \"\" AND NOT EXISTS \"\${folder}\")
+    list(APPEND bitwise_made_folders \"\${folder}\")
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+endforeach()"
+  ALL_COMPONENTS)
+
 install(TARGETS bitwise RUNTIME DESTINATION ${BITWISE_BINDIR})
 
 # A stripped install also drops the compiler's .comment notes, as Debian's
@@ -83,3 +109,13 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
     COMPONENT debian
     EXCLUDE_FROM_ALL)
 endif()
+
+# The last rule: the folders the install made, 0755 (see above).
+install(
+  CODE "foreach(folder IN LISTS bitwise_made_folders)
+  if(IS_DIRECTORY \"\${folder}\")
+    file(CHMOD \"\${folder}\" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()"
+  ALL_COMPONENTS)
