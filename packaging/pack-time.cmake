@@ -19,6 +19,11 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 set(ENV{TZ} UTC0)
 
+# dpkg-deb keeps its scratch files in TMPDIR, and stops when it names a
+# missing folder: the packing keeps them in the build folder instead.
+file(MAKE_DIRECTORY "${CPACK_BITWISE_BUILD_DIR}/pack-tmp")
+set(ENV{TMPDIR} "${CPACK_BITWISE_BUILD_DIR}/pack-tmp")
+
 # rpmbuild reads the packer's ~/.rpmmacros, and on Debian keeps its
 # database in ~/.rpmdb: give it a home of its own in the build folder, so
 # that neither the packer's settings reach the package nor a file lands
