@@ -126,6 +126,23 @@ foreach(kind IN LISTS KINDS)
     endif()
   endif()
 
+  # The .rpm marks LICENSE as its licence, which rpm installs even where it
+  # leaves documentation out (--excludedocs, tsflags=nodocs), and so not as
+  # documentation too.
+  if(kind STREQUAL "RPM")
+    pick_listed(licence "(^|/)LICENSE$")
+    execute_process(COMMAND rpm -qp --licensefiles "${package}" OUTPUT_VARIABLE licences
+                    RESULT_VARIABLE status)
+    execute_process(COMMAND rpm -qp --docfiles "${package}" OUTPUT_VARIABLE docs)
+    if(licence STREQUAL "" OR NOT status EQUAL 0)
+      string(APPEND failures "${kind}: no LICENSE listed, or rpm could not read the package\n")
+    elseif(NOT licences STREQUAL "/${licence}\n")
+      string(APPEND failures "${kind}: rpm -qpL lists '${licences}', not /${licence}\n")
+    elseif(docs MATCHES "(^|\n)/${licence}\n")
+      string(APPEND failures "${kind}: /${licence} is marked as documentation too\n")
+    endif()
+  endif()
+
   # The README tells its readers which C library a package needs: that must
   # be what the package itself asks for.
   set(needs "")
