@@ -36,7 +36,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the /usr/lib/.build-id links that pair a package with a -debuginfo one,
 # which bitwise does not make; and the build host and times it records are
 # fixed so that any packer gets the same bytes: the times become
-# SOURCE_DATE_EPOCH, as everywhere else.
+# SOURCE_DATE_EPOCH, as everywhere else.  rpm's own post-install scripts
+# are left out: CPack has stripped the program and compressed the manual
+# already, and those scripts would write the program again at the build
+# clock's time, which rpmbuild keeps when the clock is behind the release.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
@@ -57,7 +60,7 @@ set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP
 string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAINTAINER}\n"
               "%define _buildhost reproducible\n" "%define _build_id_links none\n"
               "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1\n"
-              "%define __docdir_path /usr/${CMAKE_INSTALL_MANDIR}")
+              "%define __docdir_path /usr/${CMAKE_INSTALL_MANDIR}\n" "%define __os_install_post %{nil}")
 
 # Which packages a build makes, and the tools each needs beyond CMake, a
 # compiler and GNU tar: a .deb needs dpkg-shlibdeps and file for its

@@ -1,12 +1,16 @@
 # Makes the packages with CPack into a folder of the tests' own, unpacks
 # each, and checks what it holds: exactly the files listed in its fixture,
 # the documents as they stand in the source tree (the .deb's copyright
-# saying what LICENSE says), and a stripped program.
+# saying what LICENSE says), a stripped program, and no time but EPOCH.
 # The tests that run the unpacked program follow this one.
 #
 #   cmake -DCPACK=<cpack> -DCONFIG_FILE=<CPackConfig.cmake> -DCONFIG=<config>
 #         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
-#         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -P package.cmake
+#         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -DEPOCH=<seconds> -P package.cmake
+#
+# The packages are made with SOURCE_DATE_EPOCH set to EPOCH: a time later
+# than any file of the tree, as the release's date is to an old checkout,
+# whose files must not bring their own times into a package.
 #
 # Each kind is unpacked into <OUT>/<kind>, without the archives' top folder;
 # the paths in its list are relative to that.
@@ -17,6 +21,11 @@ set(ENV{LC_ALL} C) # objdump's output is matched below in its untranslated words
 if("${KINDS}" STREQUAL "")
   message(FATAL_ERROR "package.cmake: no kinds of package to check")
 endif()
+
+if(NOT EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "package.cmake: EPOCH is '${EPOCH}', not a number of seconds")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
@@ -124,6 +133,34 @@ foreach(kind IN LISTS KINDS)
     if(start EQUAL -1 OR NOT terms STREQUAL licence)
       string(APPEND failures "${kind}: the terms in ${copyright} are not LICENSE's\n")
     endif()
+  endif()
+
+  # Every time recorded is EPOCH: each file's, each folder's, and the
+  # .rpm's build time.  The archives hold no folders, and the .rpm's are
+  # read from the package, as cpio makes folders anew.
+  set(times "")
+  if(kind STREQUAL "DEB")
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+  else()
+    file(GLOB_RECURSE entries "${root}/*")
+  endif()
+  foreach(entry IN LISTS entries)
+    file(TIMESTAMP "${entry}" time "%s" UTC)
+    list(APPEND times "${time} ${entry}")
+  endforeach()
+  if(kind STREQUAL "RPM")
+    execute_process(COMMAND rpm -qp --queryformat "[%{FILEMTIMES} %{FILENAMES}\n]%{BUILDTIME} build time\n"
+                            "${package}" OUTPUT_VARIABLE recorded)
+    string(REGEX MATCHALL "[^\n]+" recorded "${recorded}")
+    list(APPEND times ${recorded})
+  endif()
+  set(wrong "${times}")
+  list(FILTER wrong EXCLUDE REGEX "^${EPOCH} ")
+  if(NOT times MATCHES "(^|;)[0-9]+ [^;]*/bitwise(\\.exe)?(;|$)")
+    string(APPEND failures "${kind}: no time read for the program\n")
+  elseif(wrong)
+    list(JOIN wrong "\n    " wrong)
+    string(APPEND failures "${kind}: times other than ${EPOCH}:\n    ${wrong}\n")
   endif()
 
   # The .rpm marks LICENSE as its licence, which rpm installs even where it
