@@ -27,8 +27,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status})")
 endif()
 
-# The prefix itself and every folder below it: at least the one the program
-# went into.
+# The prefix itself and every folder below it (on Windows the program
+# goes into the prefix itself).
 execute_process(
   COMMAND find "${PREFIX}" -type d -printf "%m %p\n"
   OUTPUT_VARIABLE folders
@@ -37,7 +37,7 @@ string(REGEX MATCHALL "[^\n]+" folders "${folders}")
 set(wrong "${folders}")
 list(FILTER wrong EXCLUDE REGEX "^755 ")
 list(LENGTH folders count)
-if(NOT status EQUAL 0 OR count LESS 2)
+if(NOT status EQUAL 0 OR count EQUAL 0)
   message(FATAL_ERROR "find found ${count} folders in ${PREFIX} (status ${status})")
 elseif(wrong)
   list(JOIN wrong "\n  " wrong)
