@@ -31,3 +31,30 @@ set(ENV{TMPDIR} "${CPACK_BITWISE_BUILD_DIR}/pack-tmp")
 if(CPACK_GENERATOR STREQUAL "RPM")
   set(ENV{HOME} "${CPACK_BITWISE_BUILD_DIR}/rpm-home")
 endif()
+
+# The spec CPack writes for rpmbuild names its folders unquoted in shell
+# commands, so CPack refuses a folder whose path holds a blank ("rpmbuild
+# can't handle paths with spaces"), as a user's "My Files" does.  rpmbuild
+# then works in that folder through a link to its parent from a private
+# folder in /tmp, whose path has none.  The link must outlive this
+# generator's run (CPack copies the package through it last): the next run
+# of this file for the same build folder, for the kind packed next or the
+# next packing, removes it.
+set(record "${CPACK_BITWISE_BUILD_DIR}/rpm-link")
+if(EXISTS "${record}")
+  file(READ "${record}" private)
+  if(private MATCHES "^/tmp/bitwise-rpm\\.[A-Za-z0-9]+$")
+    file(REMOVE "${private}/packages")
+    file(REMOVE_RECURSE "${private}")
+  endif()
+  file(REMOVE "${record}")
+endif()
+set(packages "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/${CPACK_TOPLEVEL_TAG}")
+if(CPACK_GENERATOR STREQUAL "RPM" AND packages MATCHES "[ \t\n]")
+  file(MAKE_DIRECTORY "${packages}")
+  execute_process(COMMAND mktemp -d /tmp/bitwise-rpm.XXXXXX OUTPUT_VARIABLE private
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(CREATE_LINK "${packages}" "${private}/packages" SYMBOLIC)
+  file(WRITE "${record}" "${private}")
+  set(CPACK_TOPLEVEL_DIRECTORY "${private}/packages/RPM")
+endif()

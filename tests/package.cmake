@@ -8,6 +8,9 @@
 #         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
 #         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -DEPOCH=<seconds> -P package.cmake
 #
+# With -DSAME_AS=<folder>, it only checks that the packages are the bytes of
+# those in that folder, made by the same build.
+#
 # The packages are made with SOURCE_DATE_EPOCH set to EPOCH: a time later
 # than any file of the tree, as the release's date is to an old checkout,
 # whose files must not bring their own times into a package.
@@ -26,15 +29,35 @@ if(NOT EPOCH MATCHES "^[0-9]+$")
   message(FATAL_ERROR "package.cmake: EPOCH is '${EPOCH}', not a number of seconds")
 endif()
 set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
+# A zip records local times, which the packing writes in UTC.
+set(ENV{TZ} UTC0)
 
+# CPack, as the package preset runs it: in a UTF-8 locale, without which
+# its .deb cannot name a folder beyond ASCII.
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
-  COMMAND "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
+  COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
   OUTPUT_VARIABLE log
   ERROR_VARIABLE log
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed (${status}):\n${log}")
+endif()
+
+if(DEFINED SAME_AS)
+  file(GLOB made RELATIVE "${OUT}" "${OUT}/bitwise*")
+  list(LENGTH KINDS kinds)
+  list(LENGTH made count)
+  if(count LESS kinds)
+    message(FATAL_ERROR "package.cmake: ${count} files made for ${kinds} kinds of package")
+  endif()
+  foreach(file IN LISTS made)
+    execute_process(COMMAND cmp "${SAME_AS}/${file}" "${OUT}/${file}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${OUT}/${file} is not the bytes of ${SAME_AS}/${file}")
+    endif()
+  endforeach()
+  return()
 endif()
 
 # pick_listed(<var> <regex>): the paths of the package's list that match.
@@ -136,11 +159,17 @@ foreach(kind IN LISTS KINDS)
   endif()
 
   # Every time recorded is EPOCH: each file's, each folder's, and the
-  # .rpm's build time.  The archives hold no folders, and the .rpm's are
-  # read from the package, as cpio makes folders anew.
+  # .rpm's build time; the .deb's control files' too.  The archives hold no
+  # folders, and the .rpm's are read from the package, as cpio makes
+  # folders anew.
   set(times "")
   if(kind STREQUAL "DEB")
-    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+    execute_process(COMMAND dpkg-deb --control "${package}" "${OUT}/DEB.control" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      string(APPEND failures "${kind}: dpkg-deb --control failed\n")
+    endif()
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*" "${OUT}/DEB.control/*")
+    list(APPEND entries "${root}" "${OUT}/DEB.control")
   else()
     file(GLOB_RECURSE entries "${root}/*")
   endif()
