@@ -8,8 +8,8 @@
 #         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
 #         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -DEPOCH=<seconds> -P package.cmake
 #
-# With -DSAME_AS=<folder>, it only checks that the packages are the bytes of
-# those in that folder, made by the same build.
+# With -DSAME_AS=<folder>, the packages must also be the bytes of those in
+# that folder, made by the same build.
 #
 # The packages are made with SOURCE_DATE_EPOCH set to EPOCH: a time later
 # than any file of the tree, as the release's date is to an old checkout,
@@ -32,11 +32,15 @@ set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
 # A zip records local times, which the packing writes in UTC.
 set(ENV{TZ} UTC0)
 
-# CPack, as the package preset runs it: in a UTF-8 locale, without which
-# its .deb cannot name a folder beyond ASCII.
+# CMake's archive library converts the paths it is given through the
+# locale: in the C locale CPack cannot make a .deb in a folder whose name
+# goes beyond ASCII ("Can't lstat"), and cmake -E tar unpacks nothing from
+# an archive there, and says nothing.  CPack runs in a UTF-8 locale, as the
+# package preset runs it, and so does the unpacking.
+set(utf8 "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
+  COMMAND ${utf8} "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
   OUTPUT_VARIABLE log
   ERROR_VARIABLE log
   RESULT_VARIABLE status)
@@ -57,7 +61,6 @@ if(DEFINED SAME_AS)
       message(FATAL_ERROR "${OUT}/${file} is not the bytes of ${SAME_AS}/${file}")
     endif()
   endforeach()
-  return()
 endif()
 
 # pick_listed(<var> <regex>): the paths of the package's list that match.
@@ -95,10 +98,15 @@ foreach(kind IN LISTS KINDS)
   else()
     set(scratch "${OUT}/${kind}.unpacked")
     file(MAKE_DIRECTORY "${scratch}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${package}" WORKING_DIRECTORY "${scratch}"
+    execute_process(COMMAND ${utf8} "${CMAKE_COMMAND}" -E tar xf "${package}" WORKING_DIRECTORY "${scratch}"
                     RESULT_VARIABLE status)
     file(GLOB top "${scratch}/*")
-    file(RENAME "${top}" "${root}")
+    list(LENGTH top count)
+    if(count EQUAL 1)
+      file(RENAME "${top}" "${root}")
+    else()
+      set(status "${count} top folders")
+    endif()
   endif()
   if(NOT status EQUAL 0)
     string(APPEND failures "${kind}: ${package} could not be unpacked\n")
