@@ -1,7 +1,8 @@
 # Where an install puts each file, and which packages take it: the program,
 # the README and, but on Windows, the manual page go everywhere (the
-# default component); the archives and the .rpm carry LICENSE (component
-# licence), while the .deb states its licence the Debian way, in
+# default component); the archives carry LICENSE beside the README
+# (component licence), the .rpm where rpm's %license puts licences
+# (component rpm), while the .deb states its licence the Debian way, in
 # copyright, beside its changelog (component debian).
 
 include(GNUInstallDirs)
@@ -15,6 +16,10 @@ else()
   set(BITWISE_BINDIR ${CMAKE_INSTALL_BINDIR})
   set(BITWISE_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 endif()
+# Where rpm's %license puts a package's licence (%_defaultlicensedir), and
+# where distributions that take .rpm packages expect it: not among the
+# documentation, which rpm --excludedocs leaves out.
+set(BITWISE_RPM_LICENCEDIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
 
 # The folders an install makes take their mode from the installer's umask,
 # whatever CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS says (CMake's mkdir
@@ -23,7 +28,7 @@ endif()
 # will need are missing, and at the end makes those, and only those, 0755;
 # a folder that was already there keeps its mode and group (/usr/local's
 # are often 2775, group staff).
-set(BITWISE_INSTALL_FOLDERS ${BITWISE_BINDIR} ${BITWISE_DOCDIR})
+set(BITWISE_INSTALL_FOLDERS ${BITWISE_BINDIR} ${BITWISE_DOCDIR} ${BITWISE_RPM_LICENCEDIR})
 if(NOT WIN32)
   list(APPEND BITWISE_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
@@ -62,6 +67,11 @@ install(
   FILES ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${BITWISE_DOCDIR}
   COMPONENT licence)
+install(
+  FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${BITWISE_RPM_LICENCEDIR}
+  COMPONENT rpm
+  EXCLUDE_FROM_ALL)
 
 # gzip -n leaves out the name and time that would make two builds differ.
 # The compressed copies are part of every build, so that an install right

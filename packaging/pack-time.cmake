@@ -1,10 +1,13 @@
 # Read by CPack once for each kind of package it makes, before it makes it.
 
 # The install components each kind takes: the .deb states its licence in
-# copyright; the archives and the .rpm carry LICENSE.
+# copyright; the archives and the .rpm carry LICENSE, each where its kind
+# of package keeps licences.
 set(components Unspecified licence)
 if(CPACK_GENERATOR STREQUAL "DEB")
   set(components Unspecified debian)
+elseif(CPACK_GENERATOR STREQUAL "RPM")
+  set(components Unspecified rpm)
 endif()
 set(CPACK_INSTALL_CMAKE_PROJECTS "")
 foreach(component IN LISTS components)

@@ -47,20 +47,18 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_SUMMARY "Shows AND, OR, XOR, complement and shifts on two 32-bit integers")
 bitwise_rpm_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
-# LICENSE is the licence, which rpm installs even where it leaves out
-# documentation (--excludedocs, tsflags=nodocs).  rpm would mark it as
-# documentation as well, as it does with everything below the folders its
-# __docdir_path names: that path keeps only the manual's folder, and the
-# README is marked by name.
-set(CPACK_RPM_USER_FILELIST "%doc /usr/${CMAKE_INSTALL_DOCDIR}/README.md"
-                            "%license /usr/${CMAKE_INSTALL_DOCDIR}/LICENSE")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1 /usr/share/licenses)
+# LICENSE is marked as the licence, in the folder where rpm's %license puts
+# licences: rpm installs it even where it leaves out documentation
+# (--excludedocs, tsflags=nodocs), which it would take it for in
+# /usr/share/doc.
+set(CPACK_RPM_USER_FILELIST "%license /usr/${BITWISE_RPM_LICENCEDIR}/LICENSE")
 set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                       WORLD_READ WORLD_EXECUTE)
 string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAINTAINER}\n"
               "%define _buildhost reproducible\n" "%define _build_id_links none\n"
               "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1\n"
-              "%define __docdir_path /usr/${CMAKE_INSTALL_MANDIR}\n" "%define __os_install_post %{nil}")
+              "%define __os_install_post %{nil}")
 
 # Which packages a build makes, and the tools each needs beyond CMake, a
 # compiler and GNU tar: a .deb needs dpkg-shlibdeps and file for its
