@@ -1,7 +1,8 @@
 # Where an install puts each file, and which packages take it: the program,
 # the README and, but on Windows, the manual page go everywhere (the
-# default component); the archives and the .rpm carry LICENSE (component
-# licence), while the .deb states its licence the Debian way, in
+# default component); the archives carry LICENSE beside the README
+# (component licence), the .rpm where rpm's %license puts licences
+# (component rpm), while the .deb states its licence the Debian way, in
 # copyright, beside its changelog (component debian).
 
 include(GNUInstallDirs)
@@ -15,6 +16,36 @@ else()
   set(BITWISE_BINDIR ${CMAKE_INSTALL_BINDIR})
   set(BITWISE_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 endif()
+# Where rpm's %license puts a package's licence (%_defaultlicensedir), and
+# where distributions that take .rpm packages expect it: not among the
+# documentation, which rpm --excludedocs leaves out.
+set(BITWISE_RPM_LICENCEDIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
+
+# The folders an install makes take their mode from the installer's umask,
+# whatever CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS says (CMake's mkdir
+# honours it only through that umask): under umask 077 no other user could
+# reach the program.  So the install notes first which of the folders it
+# will need are missing, and at the end makes those, and only those, 0755;
+# a folder that was already there keeps its mode and group (/usr/local's
+# are often 2775, group staff).
+set(BITWISE_INSTALL_FOLDERS ${BITWISE_BINDIR} ${BITWISE_DOCDIR} ${BITWISE_RPM_LICENCEDIR})
+if(NOT WIN32)
+  list(APPEND BITWISE_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+install(
+  CODE "set(bitwise_made_folders \"\")
+foreach(folder IN ITEMS ${BITWISE_INSTALL_FOLDERS})
+  if(NOT IS_ABSOLUTE \"\${folder}\")
+    set(folder \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
+  endif()
+  set(folder \"\$ENV{DESTDIR}\${folder}\")
+  cmake_path(NORMAL_PATH folder)
+  while(NOT folder STREQUAL \"\" AND NOT EXISTS \"\${folder}\")
+    list(APPEND bitwise_made_folders \"\${folder}\")
+    cmake_path(GET folder PARENT_PATH folder)
+  endwhile()
+endforeach()"
+  ALL_COMPONENTS)
 
 install(TARGETS bitwise RUNTIME DESTINATION ${BITWISE_BINDIR})
 
@@ -36,6 +67,11 @@ install(
   FILES ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${BITWISE_DOCDIR}
   COMPONENT licence)
+install(
+  FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${BITWISE_RPM_LICENCEDIR}
+  COMPONENT rpm
+  EXCLUDE_FROM_ALL)
 
 # gzip -n leaves out the name and time that would make two builds differ.
 # The compressed copies are part of every build, so that an install right
@@ -85,3 +121,13 @@ if(PROJECT_IS_TOP_LEVEL AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
     COMPONENT debian
     EXCLUDE_FROM_ALL)
 endif()
+
+# The last rule: the folders the install made, 0755 (see above).
+install(
+  CODE "foreach(folder IN LISTS bitwise_made_folders)
+  if(IS_DIRECTORY \"\${folder}\")
+    file(CHMOD \"\${folder}\" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()"
+  ALL_COMPONENTS)

@@ -43,7 +43,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the /usr/lib/.build-id links that pair a package with a -debuginfo one,
 # which bitwise does not make; and the build host and times it records are
 # fixed so that any packer gets the same bytes: the times become
-# SOURCE_DATE_EPOCH, as everywhere else.
+# SOURCE_DATE_EPOCH, as everywhere else.  rpm's own post-install scripts
+# are left out: CPack has stripped the program and compressed the manual
+# already, and those scripts would write the program again at the build
+# clock's time, which rpmbuild keeps when the clock is behind the release.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
@@ -51,12 +54,18 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_SUMMARY "Shows AND, OR, XOR, complement and shifts on two 32-bit integers")
 bitwise_rpm_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1 /usr/share/licenses)
+# LICENSE is marked as the licence, in the folder where rpm's %license puts
+# licences: rpm installs it even where it leaves out documentation
+# (--excludedocs, tsflags=nodocs), which it would take it for in
+# /usr/share/doc.
+set(CPACK_RPM_USER_FILELIST "%license /usr/${BITWISE_RPM_LICENCEDIR}/LICENSE")
 set(CPACK_RPM_DEFAULT_DIR_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                       WORLD_READ WORLD_EXECUTE)
 string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAINTAINER}\n"
               "%define _buildhost reproducible\n" "%define _build_id_links none\n"
-              "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1")
+              "%define use_source_date_epoch_as_buildtime 1\n" "%define clamp_mtime_to_source_date_epoch 1\n"
+              "%define __os_install_post %{nil}")
 
 # Which packages a build makes, and the tools each needs beyond CMake, a
 # compiler and GNU tar: a .deb needs dpkg-shlibdeps and file for its

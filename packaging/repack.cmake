@@ -82,6 +82,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${size}\n" control
                          "${control}")
     file(WRITE "${root}/DEBIAN/control" "${control}")
+    # dpkg-deb only lowers later times to SOURCE_DATE_EPOCH: the folder
+    # unpacked into and the control files written here would keep the
+    # packer's clock time where that clock is behind the release.
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*")
+    run(touch -h -d @${epoch} "${root}" ${entries})
 
     file(REMOVE "${package}")
     run(dpkg-deb --root-owner-group -Zgzip -z9 --build "${root}" "${package}" OUTPUT_QUIET)

@@ -1,6 +1,8 @@
 # Installs the build into a scratch prefix for the tests, leaving the build
 # folder's install_manifest.txt (the record of the user's own install) as it
-# was.
+# was.  It installs under umask 077, the strictest a user may have: every
+# folder it makes must still be 0755, or other users could not reach the
+# program and its manual.
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -DCONFIG=<config> -P install.cmake
 #
@@ -18,11 +20,28 @@ endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" --config "${CONFIG}"
-          --component Unspecified
+  COMMAND sh -c "umask 077 && exec \"$@\"" sh "${CMAKE_COMMAND}" --install "${BUILD}" --prefix
+          "${PREFIX}" --config "${CONFIG}" --component Unspecified
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${status})")
+endif()
+
+# The prefix itself and every folder below it (on Windows the program
+# goes into the prefix itself).
+execute_process(
+  COMMAND find "${PREFIX}" -type d -printf "%m %p\n"
+  OUTPUT_VARIABLE folders
+  RESULT_VARIABLE status)
+string(REGEX MATCHALL "[^\n]+" folders "${folders}")
+set(wrong "${folders}")
+list(FILTER wrong EXCLUDE REGEX "^755 ")
+list(LENGTH folders count)
+if(NOT status EQUAL 0 OR count EQUAL 0)
+  message(FATAL_ERROR "find found ${count} folders in ${PREFIX} (status ${status})")
+elseif(wrong)
+  list(JOIN wrong "\n  " wrong)
+  message(FATAL_ERROR "folders installed under umask 077 that are not 0755:\n  ${wrong}")
 endif()
 
 set(after "")

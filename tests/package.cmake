@@ -1,12 +1,19 @@
 # Makes the packages with CPack into a folder of the tests' own, unpacks
 # each, and checks what it holds: exactly the files listed in its fixture,
 # the documents as they stand in the source tree (the .deb's copyright
-# saying what LICENSE says), and a stripped program.
+# saying what LICENSE says), a stripped program, and no time but EPOCH.
 # The tests that run the unpacked program follow this one.
 #
 #   cmake -DCPACK=<cpack> -DCONFIG_FILE=<CPackConfig.cmake> -DCONFIG=<config>
 #         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
-#         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -P package.cmake
+#         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -DEPOCH=<seconds> -P package.cmake
+#
+# With -DSAME_AS=<folder>, the packages must also be the bytes of those in
+# that folder, made by the same build.
+#
+# The packages are made with SOURCE_DATE_EPOCH set to EPOCH: a time later
+# than any file of the tree, as the release's date is to an old checkout,
+# whose files must not bring their own times into a package.
 #
 # Each kind is unpacked into <OUT>/<kind>, without the archives' top folder;
 # the paths in its list are relative to that.
@@ -17,14 +24,42 @@ if("${KINDS}" STREQUAL "")
   message(FATAL_ERROR "package.cmake: no kinds of package to check")
 endif()
 
+if(NOT EPOCH MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "package.cmake: EPOCH is '${EPOCH}', not a number of seconds")
+endif()
+set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
+# A zip records local times, which the packing writes in UTC.
+set(ENV{TZ} UTC0)
+
+# CMake's archive library converts the paths it is given through the
+# locale: in the C locale CPack cannot make a .deb in a folder whose name
+# goes beyond ASCII ("Can't lstat"), and cmake -E tar unpacks nothing from
+# an archive there, and says nothing.  CPack runs in a UTF-8 locale, as the
+# package preset runs it, and so does the unpacking.
+set(utf8 "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(
-  COMMAND "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
+  COMMAND ${utf8} "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
   OUTPUT_VARIABLE log
   ERROR_VARIABLE log
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed (${status}):\n${log}")
+endif()
+
+if(DEFINED SAME_AS)
+  file(GLOB made RELATIVE "${OUT}" "${OUT}/bitwise*")
+  list(LENGTH KINDS kinds)
+  list(LENGTH made count)
+  if(count LESS kinds)
+    message(FATAL_ERROR "package.cmake: ${count} files made for ${kinds} kinds of package")
+  endif()
+  foreach(file IN LISTS made)
+    execute_process(COMMAND cmp "${SAME_AS}/${file}" "${OUT}/${file}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${OUT}/${file} is not the bytes of ${SAME_AS}/${file}")
+    endif()
+  endforeach()
 endif()
 
 # pick_listed(<var> <regex>): the paths of the package's list that match.
@@ -96,10 +131,15 @@ foreach(kind IN LISTS KINDS)
   else()
     set(scratch "${OUT}/${kind}.unpacked")
     file(MAKE_DIRECTORY "${scratch}")
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${package}" WORKING_DIRECTORY "${scratch}"
+    execute_process(COMMAND ${utf8} "${CMAKE_COMMAND}" -E tar xf "${package}" WORKING_DIRECTORY "${scratch}"
                     RESULT_VARIABLE status)
     file(GLOB top "${scratch}/*")
-    file(RENAME "${top}" "${root}")
+    list(LENGTH top count)
+    if(count EQUAL 1)
+      file(RENAME "${top}" "${root}")
+    else()
+      set(status "${count} top folders")
+    endif()
   endif()
   if(NOT status EQUAL 0)
     string(APPEND failures "${kind}: ${package} could not be unpacked\n")
@@ -156,6 +196,57 @@ foreach(kind IN LISTS KINDS)
     string(SUBSTRING "${licence}" ${start} -1 licence)
     if(start EQUAL -1 OR NOT terms STREQUAL licence)
       string(APPEND failures "${kind}: the terms in ${copyright} are not LICENSE's\n")
+    endif()
+  endif()
+
+  # Every time recorded is EPOCH: each file's, each folder's, and the
+  # .rpm's build time; the .deb's control files' too.  The archives hold no
+  # folders, and the .rpm's are read from the package, as cpio makes
+  # folders anew.
+  set(times "")
+  if(kind STREQUAL "DEB")
+    execute_process(COMMAND dpkg-deb --control "${package}" "${OUT}/DEB.control" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      string(APPEND failures "${kind}: dpkg-deb --control failed\n")
+    endif()
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*" "${OUT}/DEB.control/*")
+    list(APPEND entries "${root}" "${OUT}/DEB.control")
+  else()
+    file(GLOB_RECURSE entries "${root}/*")
+  endif()
+  foreach(entry IN LISTS entries)
+    file(TIMESTAMP "${entry}" time "%s" UTC)
+    list(APPEND times "${time} ${entry}")
+  endforeach()
+  if(kind STREQUAL "RPM")
+    execute_process(COMMAND rpm -qp --queryformat "[%{FILEMTIMES} %{FILENAMES}\n]%{BUILDTIME} build time\n"
+                            "${package}" OUTPUT_VARIABLE recorded)
+    string(REGEX MATCHALL "[^\n]+" recorded "${recorded}")
+    list(APPEND times ${recorded})
+  endif()
+  set(wrong "${times}")
+  list(FILTER wrong EXCLUDE REGEX "^${EPOCH} ")
+  if(NOT times MATCHES "(^|;)[0-9]+ [^;]*/bitwise(\\.exe)?(;|$)")
+    string(APPEND failures "${kind}: no time read for the program\n")
+  elseif(wrong)
+    list(JOIN wrong "\n    " wrong)
+    string(APPEND failures "${kind}: times other than ${EPOCH}:\n    ${wrong}\n")
+  endif()
+
+  # The .rpm marks LICENSE as its licence, which rpm installs even where it
+  # leaves documentation out (--excludedocs, tsflags=nodocs), and so not as
+  # documentation too.
+  if(kind STREQUAL "RPM")
+    pick_listed(licence "(^|/)LICENSE$")
+    execute_process(COMMAND rpm -qp --licensefiles "${package}" OUTPUT_VARIABLE licences
+                    RESULT_VARIABLE status)
+    execute_process(COMMAND rpm -qp --docfiles "${package}" OUTPUT_VARIABLE docs)
+    if(licence STREQUAL "" OR NOT status EQUAL 0)
+      string(APPEND failures "${kind}: no LICENSE listed, or rpm could not read the package\n")
+    elseif(NOT licences STREQUAL "/${licence}\n")
+      string(APPEND failures "${kind}: rpm -qpL lists '${licences}', not /${licence}\n")
+    elseif(docs MATCHES "(^|\n)/${licence}\n")
+      string(APPEND failures "${kind}: /${licence} is marked as documentation too\n")
     endif()
   endif()
 
