@@ -2,7 +2,7 @@
 # scratch folders that go however the script ends, and steps whose output
 # waits in a log until it is wanted.
 #
-#   source tests/scratch.bash          (from the top of the tree)
+#   source .ci/scratch.bash          (from the top of the tree)
 
 scratch_folders=()
 
