@@ -16,6 +16,12 @@
 set -eu
 folder=$1
 shift
+# Wine reads a file's name in the locale's character set: in the C locale
+# it cannot open a program in a folder named beyond ASCII (Ördner).  A
+# UTF-8 locale keeps the one the caller chose; any other becomes C.UTF-8.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
 mkdir -p "$folder/runtime"
 chmod 0700 "$folder/runtime"
 WINEPREFIX=$folder/prefix XDG_RUNTIME_DIR=$folder/runtime WINEDEBUG=-all \
