@@ -37,7 +37,7 @@ if(CPACK_GENERATOR STREQUAL "RPM")
   set(ENV{HOME} "${CPACK_BITWISE_BUILD_DIR}/rpm-home")
 endif()
 
-# The spec CPack writes for rpmbuild names its folders unquoted in shell
+# The file CPack writes for rpmbuild names its folders unquoted in shell
 # commands, so CPack refuses a folder whose path holds a blank ("rpmbuild
 # can't handle paths with spaces"), as a user's "My Files" does.  rpmbuild
 # then works in that folder through a link to its parent from a private

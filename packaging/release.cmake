@@ -43,10 +43,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the /usr/lib/.build-id links that pair a package with a -debuginfo one,
 # which bitwise does not make; and the build host and times it records are
 # fixed so that any packer gets the same bytes: the times become
-# SOURCE_DATE_EPOCH, as everywhere else.  rpm's own post-install scripts
-# are left out: CPack has stripped the program and compressed the manual
-# already, and those scripts would write the program again at the build
-# clock's time, which rpmbuild keeps when the clock is behind the release.
+# SOURCE_DATE_EPOCH, as everywhere else.  The scripts rpmbuild runs after
+# its install step (__os_install_post: brp-strip, brp-compress and the
+# like) are left out: CPack has stripped the program and compressed the
+# manual already, and those scripts would write the program again at the
+# build clock's time, which rpmbuild keeps when the clock is behind the
+# release.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")

@@ -189,8 +189,8 @@ function(compare_bytes stream expected got)
     message(FATAL_ERROR "cmp ${expected} ${got} (${differ}) said what this script cannot read:\n${said}")
   endif()
   # od's line that holds the difference and the five before it (fewer near
-# the start), and the lines after it up to 176 bytes in all: five, or more
-# when fewer came before.
+  # the start), and the lines after it up to 176 bytes in all: five, or more
+  # when fewer came before.
   math(EXPR row "${at} - ${at} % 16")
   math(EXPR from "${row} - 80")
   if(from LESS 0)

@@ -42,12 +42,12 @@ string roff(long long n)
 }
 
 // The bits of n as printf's %u, %X or %08X prints them.
-string printed(char const* spec, std::uint32_t n)
+string printed(char const* conversion, std::uint32_t n)
 {
     char text[32];
-    if (string(spec) == "%u") {
+    if (string(conversion) == "%u") {
         std::snprintf(text, sizeof text, "%u", n);
-    } else if (string(spec) == "%X") {
+    } else if (string(conversion) == "%X") {
         std::snprintf(text, sizeof text, "%X", n);
     } else {
         std::snprintf(text, sizeof text, "%08X", n);
