@@ -22,6 +22,10 @@ shift
 if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
     export LC_ALL=C.UTF-8
 fi
+# Wine 10 (Debian 13) aborts with "free(): invalid pointer" whenever TMPDIR
+# is set, whatever it names; the suite sets it for every test.  A Windows
+# program takes its temporary folder from TMP and TEMP, not from it.
+unset TMPDIR
 mkdir -p "$folder/runtime"
 chmod 0700 "$folder/runtime"
 WINEPREFIX=$folder/prefix XDG_RUNTIME_DIR=$folder/runtime WINEDEBUG=-all \
