@@ -59,7 +59,9 @@ string printed(char const* conversion, std::uint32_t n)
 string bits(std::uint32_t n, int width = 0)
 {
     if (width == 0) {
-        width = std::max(8, static_cast<int>(std::bit_width(n)));
+        // bit_width's type differs between standard libraries; countl_zero's
+        // is int in all of them.
+        width = std::max(8, std::numeric_limits<std::uint32_t>::digits - std::countl_zero(n));
     }
     string text;
     for (int i = width - 1; i >= 0; --i) {
@@ -130,7 +132,7 @@ void sheet::claim(char const* document, string const& words_, std::initializer_l
         ++holes;
     }
     bool const unknown = values.size() == 1 && *values.begin() == "{}";
-    if (holes != values.size() && !(unknown && holes > 0)) {
+    if (holes != values.size() && (!unknown || holes == 0)) {
         std::fprintf(stderr, "claims: '%s' and its values do not match\n", words_.c_str());
         failed_ = true;
     }
