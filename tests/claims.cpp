@@ -9,6 +9,9 @@
 // gone, and on any number that no claim, checked block or listing holds.
 // A number given here as it stands in the words (the 2 of a << 2, an
 // example's -3201) is one the words hold fixed; every result is computed.
+// A statement the words make without a number to fill in is a
+// static_assert: where C++ finds it false, the claims program does not
+// build.
 
 #include <algorithm>
 #include <bit>
@@ -106,7 +109,6 @@ class sheet {
     }
     void claim(char const* document, string const& words_,
                std::initializer_list<string> values = {});
-    void holds(bool truth_, char const* words_);
 
   private:
     bool failed_ = false;
@@ -137,16 +139,6 @@ void sheet::claim(char const* document, string const& words_, std::initializer_l
         failed_ = true;
     }
     std::printf("%s\t%s\t%s\n", document, filled.c_str(), words_.c_str());
-}
-
-// A statement the words make without a number to fill in: when C++ finds it
-// false, the claim fails.
-void sheet::holds(bool truth_, char const* words_)
-{
-    if (!truth_) {
-        std::fprintf(stderr, "claims: C++ finds this false: %s\n", words_);
-        failed_ = true;
-    }
 }
 
 } // namespace
@@ -190,8 +182,9 @@ int main()
             {d(a >> 2), bits(a), bits(a >> 2), d(a >> 2)});
     s.claim(readme, "every higher bit is 0,", {});
     // The table shows eight bits but where it says it does not.
-    s.holds(std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 && std::bit_width(a << 2) > 8,
-            "only ~a and a << 2 need more than eight bits");
+    static_assert(std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 &&
+                      std::bit_width(a << 2) > 8,
+                  "only ~a and a << 2 need more than eight bits");
     s.claim(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
             {dec(width), words(std::bit_width(a << 2))});
     s.claim(readme, "empty line comes from the format of the `a = {}` line", {d(a)});
@@ -204,10 +197,10 @@ int main()
             {power(width - 1), power(width - 1), printed("%u", ~a), power(width),
              dec(static_cast<long long>(~a) - (1LL << width))});
     s.claim(readme, "A quicker way to see it: in two's complement, `-n` is `~n + 1`, so `~n`", {});
-    s.holds(-a == ~a + 1 && static_cast<int>(~a) == -static_cast<int>(a) - 1, "-n is ~n + 1");
+    static_assert(-a == ~a + 1 && static_cast<int>(~a) == -static_cast<int>(a) - 1, "-n is ~n + 1");
     s.claim(readme, "is `-n - 1`. On unsigned {}-bit values, which wrap modulo 2{}, that holds",
             {dec(width), power(width)});
-    s.holds(~INT_MIN == INT_MAX, "~INT_MIN is INT_MAX");
+    static_assert(~INT_MIN == INT_MAX, "~INT_MIN is INT_MAX");
     s.claim(readme, "`~INT_MIN` is simply `INT_MAX`. So `~{}` is {}.", {d(a), d(~a)});
     s.claim(readme, "The same {} bits, printed three ways:", {dec(width)});
     s.claim(readme, "| `%d` of `static_cast<int>(~a)` | signed decimal | {} |", {d(~a)});
@@ -221,9 +214,9 @@ int main()
             {bits(a), words(std::bit_width(a << 2)), bits(a << 2), dec(width)});
     s.claim(readme, "multiplies by 2ᵏ as long as no 1 bit", {});
     s.claim(readme, "is pushed out of the top: {} × {} = {}.", {d(a), d(1U << 2), d(a << 2)});
-    s.holds(a << 2 == a * 4, "a << 2 is a × 4");
+    static_assert(a << 2 == a * 4, "a << 2 is a × 4");
     s.claim(readme, "left, and it is {} ÷ {} = {}.", {d(a), d(1U << 2), d(a >> 2)});
-    s.holds(a % 4 == 0, "a >> 2 is a ÷ 4");
+    static_assert(a % 4 == 0, "a >> 2 is a ÷ 4");
     s.claim(readme, "Because `a` is unsigned, `a >> 2` is a *logical* shift", {});
     s.claim(readme, "number the sign bit is 0 and the two kinds agree.", {});
     // C++20 defines the right shift of a negative value: it copies the sign
@@ -281,14 +274,15 @@ int main()
     s.claim(readme, "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
             {dec(std::countr_zero(italic)), d(italic), dec(std::countr_zero(lower)), d(lower),
              dec(std::countr_zero(bit7))});
-    s.holds(std::has_single_bit(italic) && std::has_single_bit(lower) && std::has_single_bit(bit7),
-            "each effect is one bit");
+    static_assert(std::has_single_bit(italic) && std::has_single_bit(lower) &&
+                      std::has_single_bit(bit7),
+                  "each effect is one bit");
     s.claim(readme, "({}) set.", {d(bit7)});
     s.claim(readme, "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
             {d(bit7), d(italic), d(bit7 | italic)});
     s.claim(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
             {d((bit7 | italic) & italic), d((bit7 | italic) & lower)});
-    s.holds(((bit7 | italic) & lower) == 0, "lower is not set");
+    static_assert(((bit7 | italic) & lower) == 0, "lower is not set");
     s.claim(readme, "not a 1-or-0 truth value.", {});
     s.claim(readme, "it goes off again and the word is back to {}.", {d((bit7 | italic) ^ italic)});
     using operands::divided;
@@ -297,7 +291,7 @@ int main()
             {dec(divided), dec(divided)});
     s.claim(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
             {dec(1 << 3), dec(multiplied)});
-    s.holds(divided % (1 << 3) == 0 && divided >= 0, "every shift of main2 is exact");
+    static_assert(divided % (1 << 3) == 0 && divided >= 0, "every shift of main2 is exact");
 
     // The README's exit statuses.
     s.claim(readme, "{} when all the output was written; {} when it could not be",
