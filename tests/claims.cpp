@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <csignal>
+#include <csignal> // NOLINT(misc-include-cleaner): SIGPIPE is POSIX's, beyond its table of the standard
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
