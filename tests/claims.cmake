@@ -14,8 +14,9 @@ execute_process(
   OUTPUT_FILE "${OUT}"
   ERROR_VARIABLE errors
   RESULT_VARIABLE status)
-# A claim whose words and values do not match is said here; the documents
-# are read all the same, so that one run names everything there is to fix.
+# A failed run, such as one with a claim whose words and values do not
+# match, is said here; the documents are read all the same, so that one
+# run names everything there is to fix.
 set(made TRUE)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
   list(JOIN COMMAND " " shown)

@@ -62,8 +62,9 @@ string printed(char const* conversion, std::uint32_t n)
 string bits(std::uint32_t n, int width = 0)
 {
     if (width == 0) {
-        // bit_width's type differs between standard libraries; countl_zero's
-        // is int in all of them.
+        // bit_width gives the argument's type in older standard libraries
+        // and int in newer ones (the standard changed it); countl_zero has
+        // always given int.
         width = std::max(8, std::numeric_limits<std::uint32_t>::digits - std::countl_zero(n));
     }
     string text;
