@@ -51,11 +51,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         --mtime=@${epoch} --no-recursion --verbatim-files-from --files-from=${list}
         COMMAND gzip -9n OUTPUT_FILE "${package}")
   elseif(package MATCHES "\\.zip$")
-    # zip takes each member's time from its file, and -X leaves out zip's
-    # extra fields: the owner and the UTC times.
+    # zip takes each member's time from its file, which staged-modes.cmake
+    # set to the release's; -X leaves out zip's extra fields: the owner and
+    # the UTC times.
     staged_files("${list}")
-    file(STRINGS "${list}" files)
-    run(touch -h -d @${epoch} ${files})
     file(REMOVE "${package}")
     run(zip -X -D -9 -q "${package}" -@ INPUT_FILE "${list}")
   elseif(package MATCHES "\\.deb$")
