@@ -69,40 +69,6 @@ function(pick_listed var regex)
   set(${var} "${paths}" PARENT_SCOPE)
 endfunction()
 
-# markdown_anchors(<var> <text>): the names that "#name" links reach in a
-# Markdown document, as GitHub names its headings: the heading's text in
-# lower case, its punctuation but "-" and "_" dropped, each blank a "-", and
-# "-1", "-2" and so on after a name taken before.  Lines in fenced code
-# blocks are not headings.
-function(markdown_anchors var text)
-  # A ";" would split the list of lines; it is punctuation, dropped anyway.
-  string(REPLACE ";" "" text "${text}")
-  string(REGEX MATCHALL "[^\n]*\n" lines "${text}")
-  set(names "")
-  set(fence "")
-  foreach(line IN LISTS lines)
-    if(fence STREQUAL "" AND line MATCHES "^ ? ? ?(```|~~~)")
-      set(fence "${CMAKE_MATCH_1}")
-    elseif(NOT fence STREQUAL "")
-      if(line MATCHES "^ ? ? ?${fence}")
-        set(fence "")
-      endif()
-    elseif(line MATCHES "^ ? ? ?#+ +(.*[^ #\n])[ #]*\n$")
-      string(TOLOWER "${CMAKE_MATCH_1}" name)
-      string(REGEX REPLACE "[!-,./:-@[-^`{-~]" "" name "${name}")
-      string(REPLACE " " "-" name "${name}")
-      set(unique "${name}")
-      set(n 0)
-      while(unique IN_LIST names)
-        math(EXPR n "${n} + 1")
-        set(unique "${name}-${n}")
-      endwhile()
-      list(APPEND names "${unique}")
-    endif()
-  endforeach()
-  set(${var} "${names}" PARENT_SCOPE)
-endfunction()
-
 set(failures "")
 foreach(kind IN LISTS KINDS)
   string(TOLOWER ${kind} name)
@@ -283,45 +249,16 @@ foreach(kind IN LISTS KINDS)
     endif()
   endif()
 
-  # Every link in a shipped document must lead somewhere: a relative one
-  # to a file of the same package, one to "#name" to a heading of the same
-  # document; only links to a web page ("scheme:...") stay out.  Each "]("
-  # must give a link that is read, so that a form this reader misses fails
-  # rather than drops out.
+  # Every link in a shipped Markdown document must lead somewhere within
+  # the package, as the documents' reader checks (doc-commands --links).
   pick_listed(documents "\\.md$")
-  foreach(document IN LISTS documents)
-    file(READ "${root}/${document}" text)
-    markdown_anchors(anchors "${text}")
-    # "](" becomes "<link>" first: a list item holding a bracket would not
-    # split where it should.
-    string(REPLACE "](" "<link>" text "${text}")
-    string(REGEX MATCHALL "<link>" starts "${text}")
-    string(REGEX MATCHALL "<link>[^ ()<>\n]+( \"[^\"\n]*\")?\\)" links "${text}")
-    list(LENGTH starts expected)
-    list(LENGTH links read)
-    if(NOT read EQUAL expected)
-      string(APPEND failures "${kind}: ${document} has ${expected} links, of which ${read} could be read\n")
+  if(NOT documents STREQUAL "")
+    execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/doc-commands" --links ${documents} WORKING_DIRECTORY "${root}"
+                    OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      string(APPEND failures "${kind}: ${said}")
     endif()
-    get_filename_component(folder "${root}/${document}" DIRECTORY)
-    file(REAL_PATH "${root}" top)
-    foreach(link IN LISTS links)
-      string(REGEX REPLACE "^<link>([^ )]+).*$" "\\1" link "${link}")
-      if(link MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:")
-        continue()
-      elseif(link MATCHES "^#(.*)$")
-        if(NOT CMAKE_MATCH_1 IN_LIST anchors)
-          string(APPEND failures "${kind}: ${document} links to ${link}, which no heading of it is named\n")
-        endif()
-        continue()
-      endif()
-      string(REGEX REPLACE "#.*$" "" path "${link}")
-      file(REAL_PATH "${folder}/${path}" target)
-      string(FIND "${target}" "${top}/" at)
-      if(NOT EXISTS "${target}" OR NOT at EQUAL 0)
-        string(APPEND failures "${kind}: ${document} links to ${link}, which the package lacks\n")
-      endif()
-    endforeach()
-  endforeach()
+  endif()
 
   pick_listed(program "(^|/)bitwise(\\.exe)?$")
   set(program "${root}/${program}")
