@@ -10,8 +10,11 @@
 // A number given here as it stands in the words (the 2 of a << 2, an
 // example's -3201) is one the words hold fixed; every result is computed.
 // A statement the words make without a number to fill in is a
-// static_assert: where C++ finds it false, the claims program does not
-// build.
+// static_assert where it holds whatever the operands, so that the claims
+// program does not build where C++ finds it false; where it holds only for
+// some operands, it is a premise of the lesson on the line the words find:
+// other operands that break it fail the claims test, naming that line and
+// what the lesson needs, and everything else still builds and runs.
 
 #include <algorithm>
 #include <bit>
@@ -110,6 +113,8 @@ class sheet {
     }
     void claim(char const* document, string const& words_,
                std::initializer_list<string> values = {});
+    static void premise(char const* document, char const* words_, bool holds,
+                        string const& needs);
 
   private:
     bool failed_ = false;
@@ -142,6 +147,13 @@ void sheet::claim(char const* document, string const& words_, std::initializer_l
     std::printf("%s\t%s\t%s\n", document, filled.c_str(), words_.c_str());
 }
 
+// Prints a premise: the words that find its line, whether it holds, and
+// what the lesson there needs.
+void sheet::premise(char const* document, char const* words_, bool holds, string const& needs)
+{
+    std::printf("%s\t%s\t%d\t%s\n", document, words_, holds ? 1 : 0, needs.c_str());
+}
+
 } // namespace
 
 int main()
@@ -155,6 +167,10 @@ int main()
     char const* const manual = "bitwise.1";
     char const* const release = "release.cmake";
     sheet s;
+    // Through these, a condition on the operands is one the analysers do not
+    // take for always true or always false: other operands change it.
+    auto const equal = [](std::uint32_t x, std::uint32_t y) { return x == y; };
+    auto const both_nonzero = [](int x, int y) { return x != 0 && y != 0; };
 
     // What the program prints, and the lessons of the README.
     s.claim(readme, "bitwise operators do to {}-bit", {dec(width)});
@@ -183,9 +199,11 @@ int main()
             {d(a >> 2), bits(a), bits(a >> 2), d(a >> 2)});
     s.claim(readme, "every higher bit is 0,", {});
     // The table shows eight bits but where it says it does not.
-    static_assert(std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 &&
-                      std::bit_width(a << 2) > 8,
-                  "only ~a and a << 2 need more than eight bits");
+    sheet::premise(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
+                   std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 &&
+                       std::bit_width(a << 2) > 8,
+                   "a | b, a ^ b, a & b or a >> 2 needs more than eight bits, or a << 2 no more, "
+                   "with these operands; this table shows eight bits but in ~a and a << 2");
     s.claim(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
             {dec(width), words(std::bit_width(a << 2))});
     s.claim(readme, "empty line comes from the format of the `a = {}` line", {d(a)});
@@ -198,7 +216,7 @@ int main()
             {power(width - 1), power(width - 1), printed("%u", ~a), power(width),
              dec(static_cast<long long>(~a) - (1LL << width))});
     s.claim(readme, "A quicker way to see it: in two's complement, `-n` is `~n + 1`, so `~n`", {});
-    static_assert(-a == ~a + 1 && static_cast<int>(~a) == -static_cast<int>(a) - 1, "-n is ~n + 1");
+    static_assert(-1U == ~1U + 1 && ~1 == -1 - 1 && ~INT_MAX == -INT_MAX - 1, "-n is ~n + 1");
     s.claim(readme, "is `-n - 1`. On unsigned {}-bit values, which wrap modulo 2{}, that holds",
             {dec(width), power(width)});
     static_assert(~INT_MIN == INT_MAX, "~INT_MIN is INT_MAX");
@@ -211,13 +229,23 @@ int main()
 
     s.claim(readme, "### Why `a << 2` is {}, not {}",
             {d(a << 2), d(static_cast<std::uint8_t>(a << 2))});
+    sheet::premise(readme, "### Why `a << 2` is {}, not {}", std::bit_width(a << 2) > 8,
+                   "a << 2 is " + d(a << 2) +
+                       " with these operands, which fits in eight bits; this lesson needs a "
+                       "shift that does not");
     s.claim(readme, "Shifting {} left by two needs {} bits: {}. `a` has {}, so",
             {bits(a), words(std::bit_width(a << 2)), bits(a << 2), dec(width)});
     s.claim(readme, "multiplies by 2ᵏ as long as no 1 bit", {});
     s.claim(readme, "is pushed out of the top: {} × {} = {}.", {d(a), d(1U << 2), d(a << 2)});
-    static_assert(a << 2 == a * 4, "a << 2 is a × 4");
+    sheet::premise(readme, "is pushed out of the top: {} × {} = {}.",
+                   std::bit_width(a) + 2 <= width,
+                   "a << 2 pushes a 1 bit out of the top with these operands; this lesson "
+                   "needs one that keeps every bit");
     s.claim(readme, "left, and it is {} ÷ {} = {}.", {d(a), d(1U << 2), d(a >> 2)});
-    static_assert(a % 4 == 0, "a >> 2 is a ÷ 4");
+    sheet::premise(readme, "left, and it is {} ÷ {} = {}.", a % 4 == 0,
+                   "a is " + d(a) +
+                       " with these operands, not a multiple of 4; this line needs a >> 2 to "
+                       "be a ÷ 4 exactly");
     s.claim(readme, "Because `a` is unsigned, `a >> 2` is a *logical* shift", {});
     s.claim(readme, "number the sign bit is 0 and the two kinds agree.", {});
     // C++20 defines the right shift of a negative value: it copies the sign
@@ -257,15 +285,20 @@ int main()
     s.claim(readme, "`a << 2` is {} on a big-endian", {d(a << 2)});
     s.claim(readme, "`2 & 1` is {}", {dec(2 & 1)});
     // && turns each operand into a bool first.
-    bool const both_true = static_cast<bool>(2) && static_cast<bool>(1);
+    bool const both_true = both_nonzero(2, 1);
     s.claim(readme, "while `2 && 1` is `{}`", {truth(both_true)});
     s.claim(readme, "`bool`, which prints as {}.", {dec(static_cast<int>(both_true))});
     auto const both = a & b;
     s.claim(readme, "`==` binds tighter than `&`, so `a & b == {}` means", {d(both)});
     s.claim(readme, "`a & (b == {})`: `b == {}` is {}, {}, and `{} & {}` is {}, although",
-            {d(both), d(both), truth(b == both), dec(static_cast<int>(b == both)), d(a),
-             dec(static_cast<int>(b == both)), d(a & (b == both ? 1U : 0U))});
+            {d(both), d(both), truth(equal(b, both)), dec(static_cast<int>(equal(b, both))), d(a),
+             dec(static_cast<int>(equal(b, both))), d(a & (equal(b, both) ? 1U : 0U))});
     s.claim(readme, "`a & b` is {}. Write `(a & b) == {}`.", {d(both), d(both)});
+    sheet::premise(readme, "`a & b` is {}. Write `(a & b) == {}`.",
+                   (a & (equal(b, both) ? 1U : 0U)) != both,
+                   "a & b == " + d(both) + " and (a & b) == " + d(both) +
+                       " give the same with these operands (a & b is " + d(both) +
+                       "); this example needs them to differ, as with a nonzero a & b");
 
     // The two demonstrations.
     s.claim(readme, "`main1` uses one {}-bit word as a set of text effects", {dec(width)});
@@ -275,15 +308,25 @@ int main()
     s.claim(readme, "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
             {dec(std::countr_zero(italic)), d(italic), dec(std::countr_zero(lower)), d(lower),
              dec(std::countr_zero(bit7))});
-    static_assert(std::has_single_bit(italic) && std::has_single_bit(lower) &&
-                      std::has_single_bit(bit7),
-                  "each effect is one bit");
+    sheet::premise(readme,
+                   "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
+                   std::has_single_bit(italic) && std::has_single_bit(lower) &&
+                       std::has_single_bit(bit7),
+                   "italic, lower or bit7 is not a single bit with these operands; this lesson "
+                   "needs one bit per effect");
+    sheet::premise(readme, "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
+                   (bit7 & italic) == 0 && (bit7 & lower) == 0,
+                   "the word starts with italic or lower set with these operands; this lesson "
+                   "needs both off at first");
     s.claim(readme, "({}) set.", {d(bit7)});
     s.claim(readme, "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
             {d(bit7), d(italic), d(bit7 | italic)});
     s.claim(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
             {d((bit7 | italic) & italic), d((bit7 | italic) & lower)});
-    static_assert(((bit7 | italic) & lower) == 0, "lower is not set");
+    sheet::premise(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
+                   ((bit7 | italic) & lower) == 0 && ((bit7 | italic) & italic) != 0,
+                   "italic is not set or lower is, after the OR, with these operands; this "
+                   "lesson needs italic set and lower not");
     s.claim(readme, "not a 1-or-0 truth value.", {});
     s.claim(readme, "it goes off again and the word is back to {}.", {d((bit7 | italic) ^ italic)});
     using operands::divided;
@@ -292,7 +335,14 @@ int main()
             {dec(divided), dec(divided)});
     s.claim(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
             {dec(1 << 3), dec(multiplied)});
-    static_assert(divided % (1 << 3) == 0 && divided >= 0, "every shift of main2 is exact");
+    sheet::premise(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
+                   divided % (1 << 3) == 0 &&
+                       multiplied >= std::numeric_limits<std::int32_t>::min() / (1 << 3) &&
+                       multiplied <= std::numeric_limits<std::int32_t>::max() / (1 << 3),
+                   "x is " + dec(divided) + " and then " + dec(multiplied) +
+                       " with these operands; this lesson needs a first x that is a multiple "
+                       "of 8, so that every shift is exact, and a second whose 8 times fits in "
+                       "an int");
 
     // The README's exit statuses.
     s.claim(readme, "{} when all the output was written; {} when it could not be",
