@@ -113,8 +113,7 @@ class sheet {
     }
     void claim(char const* document, string const& words_,
                std::initializer_list<string> values = {});
-    static void premise(char const* document, char const* words_, bool holds,
-                        string const& needs);
+    static void premise(char const* document, char const* words_, bool holds, string const& needs);
 
   private:
     bool failed_ = false;
@@ -199,11 +198,11 @@ int main()
             {d(a >> 2), bits(a), bits(a >> 2), d(a >> 2)});
     s.claim(readme, "every higher bit is 0,", {});
     // The table shows eight bits but where it says it does not.
-    sheet::premise(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
-                   std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 &&
-                       std::bit_width(a << 2) > 8,
-                   "a | b, a ^ b, a & b or a >> 2 needs more than eight bits, or a << 2 no more, "
-                   "with these operands; this table shows eight bits but in ~a and a << 2");
+    sheet::premise(
+        readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
+        std::bit_width(a | b) <= 8 && std::bit_width(a >> 2) <= 8 && std::bit_width(a << 2) > 8,
+        "a | b, a ^ b, a & b or a >> 2 needs more than eight bits, or a << 2 no more, "
+        "with these operands; this table shows eight bits but in ~a and a << 2");
     s.claim(readme, "except in `~a`, where all {} are shown, and `a << 2`, which needs {}. The",
             {dec(width), words(std::bit_width(a << 2))});
     s.claim(readme, "empty line comes from the format of the `a = {}` line", {d(a)});
@@ -261,6 +260,14 @@ int main()
             {dec(shifted(m, 3)), dec(1 << 3), dec(m / (1 << 3))});
     s.claim(readme, "These are {}, {}, {}, {}, {}, {} and {}: each value goes into `esi`,",
             {d(a & b), d(a | b), d(a ^ b), d(a), d(~a), d(a << 2), d(a >> 2)});
+    // GCC clears a register with xor rather than move a 0 into it.
+    sheet::premise(readme, "These are {}, {}, {}, {}, {}, {} and {}: each value goes into `esi`,",
+                   std::ranges::none_of(std::initializer_list<std::uint32_t>{a & b, a | b, a ^ b, a,
+                                                                             ~a, a << 2, a >> 2},
+                                        [](std::uint32_t value) { return value == 0; }),
+                   "a value main prints is 0 with these operands, which GCC puts into esi with "
+                   "xor esi,esi, and the listing above shows only its mov instructions; this "
+                   "line needs every value nonzero");
     s.claim(readme, "arithmetic right shift, since `x` is signed, by 1, 2 and 3; then", {});
     s.claim(readme, "`add eax,eax` for the shift left by 1, doubling, which the compiler", {});
     s.claim(readme, "prefers for the same result, and `shl` by 2 and 3.", {});
@@ -308,13 +315,13 @@ int main()
     s.claim(readme, "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
             {dec(std::countr_zero(italic)), d(italic), dec(std::countr_zero(lower)), d(lower),
              dec(std::countr_zero(bit7))});
+    sheet::premise(
+        readme, "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
+        std::has_single_bit(italic) && std::has_single_bit(lower) && std::has_single_bit(bit7),
+        "italic, lower or bit7 is not a single bit with these operands; this lesson "
+        "needs one bit per effect");
     sheet::premise(readme,
-                   "italic is bit {} ({}), lower is bit {} ({}), and the word starts with bit {}",
-                   std::has_single_bit(italic) && std::has_single_bit(lower) &&
-                       std::has_single_bit(bit7),
-                   "italic, lower or bit7 is not a single bit with these operands; this lesson "
-                   "needs one bit per effect");
-    sheet::premise(readme, "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
+                   "OR switches italic on ({} | {} = {}). AND tests an effect, and the test",
                    (bit7 & italic) == 0 && (bit7 & lower) == 0,
                    "the word starts with italic or lower set with these operands; this lesson "
                    "needs both off at first");
@@ -323,7 +330,8 @@ int main()
             {d(bit7), d(italic), d(bit7 | italic)});
     s.claim(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
             {d((bit7 | italic) & italic), d((bit7 | italic) & lower)});
-    sheet::premise(readme, "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
+    sheet::premise(readme,
+                   "prints the masked bit itself: {} for italic, which is set, and {} for lower,",
                    ((bit7 | italic) & lower) == 0 && ((bit7 | italic) & italic) != 0,
                    "italic is not set or lower is, after the OR, with these operands; this "
                    "lesson needs italic set and lower not");
@@ -335,7 +343,8 @@ int main()
             {dec(divided), dec(divided)});
     s.claim(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
             {dec(1 << 3), dec(multiplied)});
-    sheet::premise(readme, "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
+    sheet::premise(readme,
+                   "{}, so every shift is exact. The second shifts {} left by 1, 2 and 3 bits.",
                    divided % (1 << 3) == 0 &&
                        multiplied >= std::numeric_limits<std::int32_t>::min() / (1 << 3) &&
                        multiplied <= std::numeric_limits<std::int32_t>::max() / (1 << 3),
