@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <charconv>
 #include <climits>
 #include <csignal> // NOLINT(misc-include-cleaner): SIGPIPE is POSIX's, beyond its table of the standard
 #include <cstdint>
@@ -234,12 +236,23 @@ int main()
                        "shift that does not");
     s.claim(readme, "Shifting {} left by two needs {} bits: {}. `a` has {}, so",
             {bits(a), words(std::bit_width(a << 2)), bits(a << 2), dec(width)});
-    s.claim(readme, "multiplies by 2ᵏ as long as no 1 bit", {});
-    s.claim(readme, "is pushed out of the top: {} × {} = {}.", {d(a), d(1U << 2), d(a << 2)});
-    sheet::premise(readme, "is pushed out of the top: {} × {} = {}.",
-                   std::bit_width(a) + 2 <= width,
+    s.claim(readme, "nothing falls off: {} × {} = {}.", {d(a), d(1U << 2), d(a << 2)});
+    sheet::premise(readme, "nothing falls off: {} × {} = {}.", std::bit_width(a) + 2 <= width,
                    "a << 2 pushes a 1 bit out of the top with these operands; this lesson "
                    "needs one that keeps every bit");
+    // C++20's left shift: the product modulo 2^N, in the left operand's
+    // type, for signed values too.
+    constexpr auto shifted_left = [](auto value, int count) { return value << count; };
+    static_assert(shifted_left(std::numeric_limits<std::uint32_t>::max(), 1) ==
+                          std::numeric_limits<std::uint32_t>::max() - 1 &&
+                      shifted_left(-1, 1) == -2 && shifted_left(1, width - 1) == INT_MIN,
+                  "a left shift is the product by 2^k modulo 2^32, signed or not");
+    s.claim(readme, "that equals its product by 2ᵏ modulo 2{} (for {} bits), so it is the",
+            {power(width), dec(width)});
+    s.claim(readme, "value that holds as long as no 1 bit is pushed out of the top", {});
+    s.claim(readme, "`1 << {}` pushes no 1 bit out,", {dec(width - 1)});
+    s.claim(readme, "yet it is `INT_MIN`, {}, not 2{}.",
+            {dec(shifted_left(1, width - 1)), power(width - 1)});
     s.claim(readme, "left, and it is {} ÷ {} = {}.", {d(a), d(1U << 2), d(a >> 2)});
     sheet::premise(readme, "left, and it is {} ÷ {} = {}.", a % 4 == 0,
                    "a is " + d(a) +
@@ -306,6 +319,102 @@ int main()
                    "a & b == " + d(both) + " and (a & b) == " + d(both) +
                        " give the same with these operands (a & b is " + d(both) +
                        "); this example needs them to differ, as with a nonzero a & b");
+
+    // The questions that come next.
+    std::string const binary = std::bitset<width>(a).to_string();
+    s.claim(readme, "`std::bitset<{}>(a).to_string()`, from", {dec(width)});
+    s.claim(readme, "`<bitset>`, gives all {} digits, `{}`, and", {dec(width), binary});
+    char digits[width + 1] = {};
+    std::to_chars(digits, digits + width, a, 2);
+    s.claim(readme, "given base 2, writes them without", {});
+    s.claim(readme, "the zeros in front: `{}`.", {digits});
+    sheet::premise(readme, "the zeros in front: `{}`.",
+                   binary.substr(binary.find('1') == string::npos ? binary.size() - 1
+                                                                  : binary.find('1')) == digits,
+                   "to_chars does not give bitset's digits without the zeros in front");
+    s.claim(readme, "operand has a 1, AND those where both have one", {});
+    s.claim(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
+            {d(a | b), d(a ^ b), d(a & b)});
+    sheet::premise(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
+                   ((a ^ b) & (a & b)) == 0 && ((a ^ b) | (a & b)) == (a | b) &&
+                       (a ^ b) + (a & b) == (a | b),
+                   "OR is not XOR and AND side by side here");
+    auto const wide = [](std::uint32_t value) { return static_cast<unsigned long long>(value); };
+    s.claim(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
+            {dec(static_cast<long long>(wide(a) + wide(b))), d(a ^ b), d(a & b)});
+    sheet::premise(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
+                   wide(a) + wide(b) == wide(a ^ b) + 2 * wide(a & b),
+                   "the sum is not XOR plus twice AND here");
+    s.claim(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And", {d(a ^ b), d(b), d((a ^ b) ^ b)});
+    sheet::premise(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And", equal((a ^ b) ^ b, a),
+                   "XOR with b twice does not give a back here");
+    auto const with_itself = [](std::uint32_t x) { return x ^ x; };
+    s.claim(readme, "`x ^ x` is {} for every `x`.", {d(with_itself(a))});
+    sheet::premise(readme, "`x ^ x` is {} for every `x`.", with_itself(a) == with_itself(b),
+                   "x ^ x differs between a and b");
+    s.claim(readme, "`~b` has a 1 wherever `b` has a 0, so", {});
+    sheet::premise(readme, "`~b` has a 1 wherever `b` has a 0, so",
+                   (~b & b) == 0 && (~b | b) == std::numeric_limits<std::uint32_t>::max(),
+                   "~b is not b with every bit flipped");
+    s.claim(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
+            {d(a & ~b), d(a), d(a & b)});
+    sheet::premise(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
+                   (a & ~b) == a - (a & b), "a & ~b is not a less a & b here");
+    static_assert(
+        [] {
+            for (int bit = 0; bit < width; ++bit) {
+                if (!std::has_single_bit(1U << bit) || std::countr_zero(1U << bit) != bit) {
+                    return false;
+                }
+            }
+            return true;
+        }(),
+        "1u << n has bit n set and no other");
+    s.claim(readme, "`1u << n` has bit `n` set and no other.", {});
+    s.claim(readme, "`(x & (1u << n)) != 0` tests bit `n` of `x`, `x |= 1u << n` sets it,", {});
+    s.claim(readme, "`x &= ~(1u << n)` clears it and `x ^= 1u << n` toggles it. The lowest 1", {});
+    // a's lowest 1 bit and lowest 0 bit (32 where it has none).
+    int const one = std::countr_zero(a);
+    int const zero = std::countr_one(a);
+    std::uint32_t const set_bit = one < width ? 1U << one : 0;
+    std::uint32_t const clear_bit = zero < width ? 1U << zero : 0;
+    s.claim(readme, "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
+            {dec(one), dec(one), d(a & set_bit), dec(one)});
+    s.claim(readme, "`a ^ (1u << {})` are {}. Its lowest 0 bit is bit {}: `a | (1u << {})` is {}.",
+            {dec(one), d(a & ~set_bit), dec(zero), dec(zero), d(a | clear_bit)});
+    sheet::premise(readme,
+                   "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
+                   set_bit != 0 && clear_bit != 0 && (a & set_bit) != 0 &&
+                       (a & ~set_bit) == (a ^ set_bit) && (a & (set_bit - 1)) == 0 &&
+                       (a & clear_bit) == 0 && (a & (clear_bit - 1)) == clear_bit - 1,
+                   "a has no 1 bit or no 0 bit with these operands; this lesson needs both");
+    s.claim(readme, "1 bits, {}; `std::countl_zero(a)` counts the 0 bits above the highest 1,",
+            {dec(std::popcount(a))});
+    s.claim(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
+            {dec(std::countl_zero(a)), truth(std::has_single_bit(a))});
+    sheet::premise(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
+                   std::countl_zero(a) + std::bit_width(a) == width &&
+                       std::has_single_bit(a) == (a != 0 && (a & (a - 1)) == 0),
+                   "countl_zero or has_single_bit says otherwise here");
+    s.claim(readme, "(for `a & b`, {}, it is `{}`).",
+            {d(a & b), truth(std::has_single_bit(a & b))});
+    s.claim(readme, "`std::rotr(a, 8)` is", {});
+    std::uint32_t const rotated = std::rotr(a, 8);
+    s.claim(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
+            {printed("%u", rotated), printed("%X", rotated), d(a >> 8)});
+    sheet::premise(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
+                   rotated == ((a >> 8) | (a << (width - 8))) && std::rotl(rotated, 8) == a,
+                   "rotr does not bring back in at the top what leaves at the bottom here");
+    // + binds tighter than <<: what the words show, written as they stand.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wparentheses"
+    constexpr auto unparenthesized = [](std::uint32_t x) {
+        return x << 1 + 1; // NOLINT(readability-math-missing-parentheses)
+    };
+#pragma GCC diagnostic pop
+    static_assert(unparenthesized(1) == 1U << 2, "+ binds tighter than <<");
+    s.claim(readme, "`a << 1 + 1` is `a << 2`, {}, not", {d(unparenthesized(a))});
+    s.claim(readme, "`(a << 1) + 1`, {}.", {d((a << 1) + 1)});
 
     // The two demonstrations.
     s.claim(readme, "`main1` uses one {}-bit word as a set of text effects", {dec(width)});
