@@ -155,6 +155,113 @@ void sheet::premise(char const* document, char const* words_, bool holds, string
     std::printf("%s\t%s\t%d\t%s\n", document, words_, holds ? 1 : 0, needs.c_str());
 }
 
+// The questions that come next, after the pitfalls.
+void questions(sheet& s, char const* readme)
+{
+    using operands::a;
+    using operands::b;
+    constexpr int width = std::numeric_limits<std::uint32_t>::digits;
+    auto const d = [](std::uint32_t n) { return dec(static_cast<int>(n)); };
+    // XOR as a call, so that x ^ x reads as the lesson, not as a slip.
+    auto const exclusive = [](std::uint32_t x, std::uint32_t y) { return x ^ y; };
+    std::string const binary = std::bitset<width>(a).to_string();
+    s.claim(readme, "`std::bitset<{}>(a).to_string()`, from", {dec(width)});
+    s.claim(readme, "`<bitset>`, gives all {} digits, `{}`, and", {dec(width), binary});
+    char digits[width + 1] = {};
+    std::to_chars(digits, digits + width, a, 2);
+    s.claim(readme, "given base 2, writes them without", {});
+    s.claim(readme, "the zeros in front: `{}`.", {digits});
+    sheet::premise(readme, "the zeros in front: `{}`.",
+                   binary.substr(binary.find('1') == string::npos ? binary.size() - 1
+                                                                  : binary.find('1')) == digits,
+                   "to_chars does not give bitset's digits without the zeros in front");
+    s.claim(readme, "operand has a 1, AND those where both have one", {});
+    s.claim(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
+            {d(a | b), d(a ^ b), d(a & b)});
+    sheet::premise(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
+                   ((a ^ b) & (a & b)) == 0 && ((a ^ b) | (a & b)) == (a | b) &&
+                       (a ^ b) + (a & b) == (a | b),
+                   "OR is not XOR and AND side by side here");
+    auto const wide = [](std::uint32_t value) { return static_cast<unsigned long long>(value); };
+    s.claim(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
+            {dec(static_cast<long long>(wide(a) + wide(b))), d(a ^ b), d(a & b)});
+    sheet::premise(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
+                   wide(a) + wide(b) == wide(a ^ b) + 2 * wide(a & b),
+                   "the sum is not XOR plus twice AND here");
+    s.claim(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And",
+            {d(a ^ b), d(b), d(exclusive(a ^ b, b))});
+    sheet::premise(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And", exclusive(a ^ b, b) == a,
+                   "XOR with b twice does not give a back here");
+    s.claim(readme, "`x ^ x` is {} for every `x`.", {d(exclusive(a, a))});
+    sheet::premise(readme, "`x ^ x` is {} for every `x`.", exclusive(a, a) == exclusive(b, b),
+                   "x ^ x differs between a and b");
+    s.claim(readme, "`~b` has a 1 wherever `b` has a 0, so", {});
+    sheet::premise(readme, "`~b` has a 1 wherever `b` has a 0, so",
+                   (~b & b) == 0 && (~b | b) == std::numeric_limits<std::uint32_t>::max(),
+                   "~b is not b with every bit flipped");
+    s.claim(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
+            {d(a & ~b), d(a), d(a & b)});
+    sheet::premise(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
+                   (a & ~b) == a - (a & b), "a & ~b is not a less a & b here");
+    static_assert(
+        [] {
+            for (int bit = 0; bit < width; ++bit) {
+                if (!std::has_single_bit(1U << bit) || std::countr_zero(1U << bit) != bit) {
+                    return false;
+                }
+            }
+            return true;
+        }(),
+        "1u << n has bit n set and no other");
+    s.claim(readme, "`1u << n` has bit `n` set and no other.", {});
+    s.claim(readme, "`(x & (1u << n)) != 0` tests bit `n` of `x`, `x |= 1u << n` sets it,", {});
+    s.claim(readme, "`x &= ~(1u << n)` clears it and `x ^= 1u << n` toggles it. The lowest 1", {});
+    // a's lowest 1 bit and lowest 0 bit (32 where it has none).
+    int const one = std::countr_zero(a);
+    int const zero = std::countr_one(a);
+    std::uint32_t const set_bit = one < width ? 1U << one : 0;
+    std::uint32_t const clear_bit = zero < width ? 1U << zero : 0;
+    s.claim(readme, "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
+            {dec(one), dec(one), d(a & set_bit), dec(one)});
+    s.claim(readme, "`a ^ (1u << {})` are {}. Its lowest 0 bit is bit {}: `a | (1u << {})` is {}.",
+            {dec(one), d(a & ~set_bit), dec(zero), dec(zero), d(a | clear_bit)});
+    sheet::premise(readme,
+                   "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
+                   set_bit != 0 && clear_bit != 0 && (a & set_bit) != 0 &&
+                       (a & ~set_bit) == (a ^ set_bit) && (a & (set_bit - 1)) == 0 &&
+                       (a & clear_bit) == 0 && (a & (clear_bit - 1)) == clear_bit - 1,
+                   "a has no 1 bit or no 0 bit with these operands; this lesson needs both");
+    s.claim(readme, "1 bits, {}; `std::countl_zero(a)` counts the 0 bits above the highest 1,",
+            {dec(std::popcount(a))});
+    s.claim(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
+            {dec(std::countl_zero(a)), truth(std::has_single_bit(a))});
+    sheet::premise(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
+                   std::countl_zero(a) + std::bit_width(a) == width &&
+                       std::has_single_bit(a) == (a != 0 && (a & (a - 1)) == 0),
+                   "countl_zero or has_single_bit says otherwise here");
+    s.claim(readme, "(for `a & b`, {}, it is `{}`).",
+            {d(a & b), truth(std::has_single_bit(a & b))});
+    s.claim(readme, "`std::rotr(a, 8)` is", {});
+    std::uint32_t const rotated = std::rotr(a, 8);
+    // A right rotation as two shifts: what leaves at the bottom comes back at the top.
+    auto const by_hand = [](std::uint32_t x, int k) { return (x >> k) | (x << (width - k)); };
+    s.claim(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
+            {printed("%u", rotated), printed("%X", rotated), d(a >> 8)});
+    sheet::premise(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
+                   rotated == by_hand(a, 8) && std::rotl(rotated, 8) == a,
+                   "rotr does not bring back in at the top what leaves at the bottom here");
+    // + binds tighter than <<: what the words show, written as they stand.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wparentheses"
+    constexpr auto unparenthesized = [](std::uint32_t x) {
+        return x << 1 + 1; // NOLINT(readability-math-missing-parentheses)
+    };
+#pragma GCC diagnostic pop
+    static_assert(unparenthesized(1) == 1U << 2, "+ binds tighter than <<");
+    s.claim(readme, "`a << 1 + 1` is `a << 2`, {}, not", {d(unparenthesized(a))});
+    s.claim(readme, "`(a << 1) + 1`, {}.", {d((a << 1) + 1)});
+}
+
 } // namespace
 
 int main()
@@ -320,101 +427,7 @@ int main()
                        " give the same with these operands (a & b is " + d(both) +
                        "); this example needs them to differ, as with a nonzero a & b");
 
-    // The questions that come next.
-    std::string const binary = std::bitset<width>(a).to_string();
-    s.claim(readme, "`std::bitset<{}>(a).to_string()`, from", {dec(width)});
-    s.claim(readme, "`<bitset>`, gives all {} digits, `{}`, and", {dec(width), binary});
-    char digits[width + 1] = {};
-    std::to_chars(digits, digits + width, a, 2);
-    s.claim(readme, "given base 2, writes them without", {});
-    s.claim(readme, "the zeros in front: `{}`.", {digits});
-    sheet::premise(readme, "the zeros in front: `{}`.",
-                   binary.substr(binary.find('1') == string::npos ? binary.size() - 1
-                                                                  : binary.find('1')) == digits,
-                   "to_chars does not give bitset's digits without the zeros in front");
-    s.claim(readme, "operand has a 1, AND those where both have one", {});
-    s.claim(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
-            {d(a | b), d(a ^ b), d(a & b)});
-    sheet::premise(readme, "`(a | b) == (a ^ b) + (a & b)`, {} = {} + {}. A sum",
-                   ((a ^ b) & (a & b)) == 0 && ((a ^ b) | (a & b)) == (a | b) &&
-                       (a ^ b) + (a & b) == (a | b),
-                   "OR is not XOR and AND side by side here");
-    auto const wide = [](std::uint32_t value) { return static_cast<unsigned long long>(value); };
-    s.claim(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
-            {dec(static_cast<long long>(wide(a) + wide(b))), d(a ^ b), d(a & b)});
-    sheet::premise(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
-                   wide(a) + wide(b) == wide(a ^ b) + 2 * wide(a & b),
-                   "the sum is not XOR plus twice AND here");
-    s.claim(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And", {d(a ^ b), d(b), d((a ^ b) ^ b)});
-    sheet::premise(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And", equal((a ^ b) ^ b, a),
-                   "XOR with b twice does not give a back here");
-    auto const with_itself = [](std::uint32_t x) { return x ^ x; };
-    s.claim(readme, "`x ^ x` is {} for every `x`.", {d(with_itself(a))});
-    sheet::premise(readme, "`x ^ x` is {} for every `x`.", with_itself(a) == with_itself(b),
-                   "x ^ x differs between a and b");
-    s.claim(readme, "`~b` has a 1 wherever `b` has a 0, so", {});
-    sheet::premise(readme, "`~b` has a 1 wherever `b` has a 0, so",
-                   (~b & b) == 0 && (~b | b) == std::numeric_limits<std::uint32_t>::max(),
-                   "~b is not b with every bit flipped");
-    s.claim(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
-            {d(a & ~b), d(a), d(a & b)});
-    sheet::premise(readme, "keeps the bits of `a` that `b` lacks: {}, which is {} - {}, `a` less",
-                   (a & ~b) == a - (a & b), "a & ~b is not a less a & b here");
-    static_assert(
-        [] {
-            for (int bit = 0; bit < width; ++bit) {
-                if (!std::has_single_bit(1U << bit) || std::countr_zero(1U << bit) != bit) {
-                    return false;
-                }
-            }
-            return true;
-        }(),
-        "1u << n has bit n set and no other");
-    s.claim(readme, "`1u << n` has bit `n` set and no other.", {});
-    s.claim(readme, "`(x & (1u << n)) != 0` tests bit `n` of `x`, `x |= 1u << n` sets it,", {});
-    s.claim(readme, "`x &= ~(1u << n)` clears it and `x ^= 1u << n` toggles it. The lowest 1", {});
-    // a's lowest 1 bit and lowest 0 bit (32 where it has none).
-    int const one = std::countr_zero(a);
-    int const zero = std::countr_one(a);
-    std::uint32_t const set_bit = one < width ? 1U << one : 0;
-    std::uint32_t const clear_bit = zero < width ? 1U << zero : 0;
-    s.claim(readme, "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
-            {dec(one), dec(one), d(a & set_bit), dec(one)});
-    s.claim(readme, "`a ^ (1u << {})` are {}. Its lowest 0 bit is bit {}: `a | (1u << {})` is {}.",
-            {dec(one), d(a & ~set_bit), dec(zero), dec(zero), d(a | clear_bit)});
-    sheet::premise(readme,
-                   "bit of `a` is bit {}: `a & (1u << {})` is {}, and `a & ~(1u << {})` and",
-                   set_bit != 0 && clear_bit != 0 && (a & set_bit) != 0 &&
-                       (a & ~set_bit) == (a ^ set_bit) && (a & (set_bit - 1)) == 0 &&
-                       (a & clear_bit) == 0 && (a & (clear_bit - 1)) == clear_bit - 1,
-                   "a has no 1 bit or no 0 bit with these operands; this lesson needs both");
-    s.claim(readme, "1 bits, {}; `std::countl_zero(a)` counts the 0 bits above the highest 1,",
-            {dec(std::popcount(a))});
-    s.claim(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
-            {dec(std::countl_zero(a)), truth(std::has_single_bit(a))});
-    sheet::premise(readme, "{}; `std::has_single_bit(a)` says whether `a` is a power of two, `{}`",
-                   std::countl_zero(a) + std::bit_width(a) == width &&
-                       std::has_single_bit(a) == (a != 0 && (a & (a - 1)) == 0),
-                   "countl_zero or has_single_bit says otherwise here");
-    s.claim(readme, "(for `a & b`, {}, it is `{}`).",
-            {d(a & b), truth(std::has_single_bit(a & b))});
-    s.claim(readme, "`std::rotr(a, 8)` is", {});
-    std::uint32_t const rotated = std::rotr(a, 8);
-    s.claim(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
-            {printed("%u", rotated), printed("%X", rotated), d(a >> 8)});
-    sheet::premise(readme, "{}, hexadecimal {}, where `a >> 8` is {}.",
-                   rotated == ((a >> 8) | (a << (width - 8))) && std::rotl(rotated, 8) == a,
-                   "rotr does not bring back in at the top what leaves at the bottom here");
-    // + binds tighter than <<: what the words show, written as they stand.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wparentheses"
-    constexpr auto unparenthesized = [](std::uint32_t x) {
-        return x << 1 + 1; // NOLINT(readability-math-missing-parentheses)
-    };
-#pragma GCC diagnostic pop
-    static_assert(unparenthesized(1) == 1U << 2, "+ binds tighter than <<");
-    s.claim(readme, "`a << 1 + 1` is `a << 2`, {}, not", {d(unparenthesized(a))});
-    s.claim(readme, "`(a << 1) + 1`, {}.", {d((a << 1) + 1)});
+    questions(s, readme);
 
     // The two demonstrations.
     s.claim(readme, "`main1` uses one {}-bit word as a set of text effects", {dec(width)});
