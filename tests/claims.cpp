@@ -16,7 +16,10 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+// WASI has no signals: its <csignal> stops the build.
+#ifndef __wasi__
 #include <csignal> // NOLINT(misc-include-cleaner): SIGPIPE is POSIX's, beyond its table of the standard
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
