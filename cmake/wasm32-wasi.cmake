@@ -2,10 +2,9 @@
 # and run what it builds under node's WASI, so that CTest runs the same
 # tests on bitwise.wasm.
 #
-# On Debian 12: apt-get install clang lld wasi-libc libc++-14-dev-wasm32
-#   libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
-# (14 is clang's major version; another Clang takes the same packages of
-# its own version.)
+# On Debian: apt-get install clang lld libc++-dev-wasm32 libclang-rt-dev-wasm32,
+# which bring wasi-libc and libc++abi for the release's own Clang, and
+# nodejs for the tests.
 
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
@@ -62,9 +61,10 @@ foreach(need IN ITEMS "-print-prog-name=wasm-ld;wasm-ld;lld" "-print-file-name=l
     list(APPEND missing ${package})
   endif()
 endforeach()
-# node runs the tests: without it every test would fail to start.
+# node runs the tests: without it every test would fail to start.  A
+# user's build (the web preset) runs nothing.
 find_program(BITWISE_NODE node)
-if(NOT BITWISE_NODE)
+if(NOT BITWISE_NODE AND BITWISE_DEVELOPER_MODE)
   list(APPEND missing nodejs)
 endif()
 if(missing)
@@ -75,5 +75,7 @@ endif()
 # Node before 20 offers its WASI only behind this flag; later ones take it
 # and need it no more.  Its warning that WASI is experimental would land on
 # the standard error the tests compare.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_NODE} --no-warnings --experimental-wasi-unstable-preview1
-                                  ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+if(BITWISE_NODE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_NODE} --no-warnings --experimental-wasi-unstable-preview1
+                                    ${CMAKE_CURRENT_LIST_DIR}/wasi-run.mjs)
+endif()
