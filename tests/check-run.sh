@@ -40,10 +40,10 @@ die() {
 nl='
 '
 cr=$(printf '\r')
-out= timeout= tree= goldens= want_stderr= status=0 stdout= ends=LF meaning=
+out= timeout= tree= goldens= want_stderr= status=0 stdout= ends=LF eol= meaning=
 while [ $# -gt 0 ]; do
     case $1 in
-    --crlf) ends=CRLF; shift; continue ;;
+    --crlf) ends=CRLF eol=$cr; shift; continue ;;
     --) shift; break ;;
     --*) [ $# -ge 2 ] || die "$1 needs a value" ;;
     esac
@@ -76,16 +76,6 @@ unreadable() {
         echo "it holds a CR that no LF follows"
     elif [ "$2" = LF ] && grep -q "$cr" -- "$1"; then
         echo "it holds a CR"
-    fi
-}
-
-# expect FILE: writes the lines it reads to FILE, ended as the program ends
-# them.
-expect() {
-    if [ "$ends" = CRLF ]; then
-        sed "s/\$/$cr/" >"$1"
-    else
-        cat >"$1"
     fi
 }
 
@@ -183,7 +173,7 @@ if [ -z "$stdout" ]; then
         failed=yes
         echo "the golden files are lines each ended by LF, but one is not: $why"
     fi
-    expect "$out.stdout.expected" <"$out.golden"
+    sed "s/\$/$eol/" -- "$out.golden" >"$out.stdout.expected"
     names=$(printf %s "$goldens" | awk '!seen[$0]++ { printf "%s%s", n++ ? ", " : "", $0 }')
     count=$(printf %s "$goldens" | wc -l)
     if [ "$count" -eq 0 ]; then
@@ -198,7 +188,7 @@ if [ -z "$stdout" ]; then
     compare stdout "$out.stdout.expected" "$out.stdout" "$source" "$advice"
 fi
 
-printf %s "$want_stderr" | expect "$out.stderr.expected"
+printf %s "$want_stderr" | sed "s/\$/$eol/" >"$out.stderr.expected"
 compare stderr "$out.stderr.expected" "$out.stderr" "this test's STDERR lines in tests/CMakeLists.txt"
 
 if [ -n "$failed" ]; then
