@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs a command with its standard streams or arguments set up in ways that
-# a CMake script cannot arrange; check-run.cmake then checks what it did.
+# Runs a command with its standard streams or arguments set up as a caller
+# might leave them, closed, silent, odd or shared with many other runs;
+# check-run.sh then checks what it did.
 #
 #   run-with.sh closed-stdin   COMMAND...   stdin closed
 #   run-with.sh silent-stdin   COMMAND...   stdin a pipe that never delivers

@@ -1,4 +1,4 @@
-# Checks that the release's bookkeeping names the version being built: the
+# Proves that the release's bookkeeping names the version being built: the
 # newest entry of the Debian changelog, and the manual page's footer; and
 # that the manual page is dated the day of that entry, the one date of a
 # release.
