@@ -6,7 +6,7 @@
 #   cmake -DVERSION=<project version> -DCHANGELOG=<file> -DMANUAL=<file> -P versions.cmake
 
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog.cmake)
 
 set(failures "")
 bitwise_changelog("${CHANGELOG}" VERSION release EPOCH epoch)
