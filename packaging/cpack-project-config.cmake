@@ -30,27 +30,33 @@ set(ENV{TZ} UTC0)
 # finds nothing; the file it writes for rpmbuild names its folders unquoted
 # in shell commands, where a blank, a quote or a parenthesis breaks them.
 # Where the path holds anything but letters, digits and "/._+-", CPack
-# packs through a link to its folder from a private folder in /tmp, whose
-# path is plain.  The link must outlive this kind's run (CPack copies the
-# package out through it last): the next run of this file for the same
-# build folder, for the kind packed next or the next packing, removes it.
-set(record "${CPACK_BITWISE_BUILD_DIR}/pack-link")
+# packs in a private folder in /tmp instead, whose path is plain, and
+# _CPack_Packages/<tag>, where it would pack, becomes a link to it, so that
+# either path reaches the same files.  The private folder must outlive this
+# kind's run (CPack copies the package out of it last): the next run of
+# this file for the same build folder, for the kind packed next or the next
+# packing, removes it.
+set(record "${CPACK_BITWISE_BUILD_DIR}/pack-folder")
+set(packages "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/${CPACK_TOPLEVEL_TAG}")
 if(EXISTS "${record}")
   file(READ "${record}" private)
   if(private MATCHES "^/tmp/bitwise-pack\\.[A-Za-z0-9]+$")
-    file(REMOVE "${private}/packages")
     file(REMOVE_RECURSE "${private}")
   endif()
   file(REMOVE "${record}")
 endif()
-set(packages "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/${CPACK_TOPLEVEL_TAG}")
-file(MAKE_DIRECTORY "${packages}")
+if(IS_SYMLINK "${packages}")
+  file(REMOVE "${packages}")
+endif()
 if(NOT packages MATCHES "^[A-Za-z0-9/._+-]+$")
   execute_process(COMMAND mktemp -d /tmp/bitwise-pack.XXXXXX OUTPUT_VARIABLE private
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  file(CREATE_LINK "${packages}" "${private}/packages" SYMBOLIC)
   file(WRITE "${record}" "${private}")
-  set(packages "${private}/packages")
+  file(REMOVE_RECURSE "${packages}")
+  get_filename_component(parent "${packages}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${private}" "${packages}" SYMBOLIC)
+  set(packages "${private}")
   set(CPACK_TOPLEVEL_DIRECTORY "${packages}/${CPACK_GENERATOR}")
 endif()
 
