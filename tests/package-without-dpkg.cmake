@@ -9,13 +9,23 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE "${OUT}")
-set(bin "${OUT}/bin")
-file(MAKE_DIRECTORY "${bin}")
-
 # PATH becomes one folder with a link to every program of PATH's folders
 # but dpkg's; CMake is told to ignore PATH's folders.  The first of a name
-# wins, as on PATH.
+# wins, as on PATH.  The folder lies in /tmp, with a plain path: the build
+# would find the compiler and make there, and Make cannot run a program
+# whose path holds a quote, as this build folder's may.  The last run's is
+# removed first.
+set(record "${OUT}.bin")
+if(EXISTS "${record}")
+  file(READ "${record}" bin)
+  if(bin MATCHES "^/tmp/bitwise-without-dpkg\\.[A-Za-z0-9]+$")
+    file(REMOVE_RECURSE "${bin}")
+  endif()
+endif()
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND mktemp -d /tmp/bitwise-without-dpkg.XXXXXX OUTPUT_VARIABLE bin
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+file(WRITE "${record}" "${bin}")
 string(REPLACE ":" ";" folders "$ENV{PATH}")
 foreach(folder IN LISTS folders)
   if(IS_DIRECTORY "${folder}")
@@ -54,4 +64,5 @@ set(tgz "bitwise-[0-9.]+-linux-[^.\n]+\\.tar\\.gz")
 if(NOT made MATCHES "^${rpm}\n${rpm}\\.sha256\n${tgz}\n${tgz}\\.sha256\n$")
   message(FATAL_ERROR "without dpkg, the packages made are not one .rpm and one .tar.gz with their checksums:\n${made}")
 endif()
+file(REMOVE_RECURSE "${bin}")
 message("without dpkg: ${made}")
