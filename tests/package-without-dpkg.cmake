@@ -3,7 +3,7 @@
 # shows, where no dpkg tool can be found, neither on PATH nor where CMake
 # looks by itself; builds it, packs it, and checks that it made the .rpm
 # and the .tar.gz, each with its checksum, and nothing else.  The suite of
-# that build is not run: it is this suite.
+# that build is neither built nor run: it is this suite.
 #
 #   cmake -DSOURCE=<source tree> -DOUT=<folder> -DGENERATOR=<generator> -P package-without-dpkg.cmake
 
@@ -47,7 +47,7 @@ endmacro()
 # The lists are quoted, each a single argument.
 execute_process(
   COMMAND "${CMAKE_COMMAND}" --preset package -S "${SOURCE}" -B "${build}" -G "${GENERATOR}"
-          "-DBITWISE_PACKAGES=RPM;TGZ" "-DCMAKE_IGNORE_PATH=${folders}"
+          "-DBITWISE_PACKAGES=RPM;TGZ" "-DCMAKE_IGNORE_PATH=${folders}" -DBUILD_TESTING=OFF
   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 check("the package preset's configure, asked for RPM;TGZ")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${build}" OUTPUT_VARIABLE log ERROR_VARIABLE log
