@@ -83,7 +83,7 @@ string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAI
 # suite's complete test names).  Any other build asks for no package, so
 # it looks for no tool and says nothing: the kinds it would make stand in
 # CPackConfig.cmake, and cpack names a tool it then misses.
-set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build makes (DEB, RPM, TGZ, ZIP); empty: every kind it can")
+set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build makes, each of whose tools must be found (DEB, RPM, TGZ, ZIP)")
 # needs_<kind>: for each tool, the name it is found by and its Debian package.
 set(needs_DEB dpkg-shlibdeps dpkg-dev file file gzip gzip)
 set(needs_RPM rpmbuild rpm)
