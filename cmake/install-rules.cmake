@@ -3,7 +3,8 @@
 # default component); the archives carry LICENSE beside the README
 # (component licence), the .rpm where rpm's %license puts licences
 # (component rpm), while the .deb states its licence the Debian way, in
-# copyright, beside its changelog (component debian).
+# copyright, beside its changelog (component debian, whose rules are
+# packaging/deb-documents.cmake's).
 
 include(GNUInstallDirs)
 
@@ -95,31 +96,6 @@ if(NOT WIN32)
     set(manual ${PROJECT_BINARY_DIR}/bitwise.1.gz)
   endif()
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-
-# Only bitwise's own .deb takes these, never a project that builds bitwise
-# as a part of its own: that one reads neither the changelog nor LICENSE.
-if(PROJECT_IS_TOP_LEVEL AND CMAKE_SYSTEM_NAME STREQUAL "Linux" AND BITWISE_GZIP)
-  bitwise_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog)
-
-  # The machine-readable copyright, made from LICENSE so that the two
-  # cannot disagree: its years and holder, then its terms with every line
-  # indented and every empty line a lone dot; and the changelog's
-  # maintainer as its contact.
-  include(${PROJECT_SOURCE_DIR}/cmake/licence.cmake)
-  bitwise_licence(${PROJECT_SOURCE_DIR}/LICENSE BITWISE_LICENCE)
-  string(REGEX REPLACE "\n\n" "\n.\n" terms "${BITWISE_LICENCE_TERMS}")
-  string(REPLACE "\n" "\n " BITWISE_DEB_TERMS " ${terms}")
-  include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
-  bitwise_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog MAINTAINER BITWISE_RELEASE_MAINTAINER)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in copyright @ONLY)
-
-  # Only the .deb asks for these: a plain install leaves them out.
-  install(
-    FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR}
-    COMPONENT debian
-    EXCLUDE_FROM_ALL)
 endif()
 
 # The last rule: the folders the install made, 0755 (see above).

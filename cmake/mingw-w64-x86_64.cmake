@@ -33,10 +33,7 @@ endif()
 set(BITWISE_WINE_LAUNCHER sh ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_WINE_LAUNCHER} ${BITWISE_WINE})
 
-# Wine's server outlives the last program by a few seconds.  The tests wait
-# for it to end, so that no server is left behind for a prefix that is then
-# deleted: a new prefix that happened to get the old one's inode would
-# reach that dying server instead of a server of its own.
+# Wine's server, whose end the tests wait for (tests/CMakeLists.txt).
 get_filename_component(wine_folder ${BITWISE_WINE} DIRECTORY)
 find_program(
   BITWISE_WINESERVER

@@ -4,10 +4,12 @@
 
 # The newest changelog entry's maintainer is the packages' contact.  Its
 # date, which every package and the source tarball record, is read when
-# they are made (pack-time.cmake, source-tarball.cmake), and only where
-# SOURCE_DATE_EPOCH does not give it.
-include(${PROJECT_SOURCE_DIR}/cmake/changelog.cmake)
+# they are made (cpack-project-config.cmake, source-tarball.cmake), and only
+# where SOURCE_DATE_EPOCH does not give it.
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 bitwise_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog MAINTAINER BITWISE_RELEASE_MAINTAINER)
+
+include(${CMAKE_CURRENT_LIST_DIR}/deb-documents.cmake)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "the bitwise authors")
@@ -74,66 +76,73 @@ string(CONCAT CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${BITWISE_RELEASE_MAI
 # Depends, gzip for its changelog, and the packer's own architecture; an
 # .rpm needs rpmbuild; a .zip needs zip.
 # BITWISE_PACKAGES (the package presets set it) names the kinds a build must
-# make: a missing tool then stops the configure.  Without it, a build makes
-# what this machine can, and says what it leaves out.
-set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build must make (DEB, RPM, TGZ, ZIP)")
+# make, and only those: a missing tool then stops the configure, whose one
+# message names every package to install.  The developer mode, whose suite
+# makes every kind it can, looks for the tools of each without a word, and
+# leaves the kinds it cannot make out (BITWISE_PACKAGES_ABSENT, which the
+# suite's tools-present test names).  Any other build asks for no package, so
+# it looks for no tool and says nothing: the kinds it would make stand in
+# CPackConfig.cmake, and cpack names a tool it then misses.
+set(BITWISE_PACKAGES "" CACHE STRING "The kinds of package this build makes, each of whose tools must be found (DEB, RPM, TGZ, ZIP)")
 # needs_<kind>: for each tool, the name it is found by and its Debian package.
 set(needs_DEB dpkg-shlibdeps dpkg-dev file file gzip gzip)
 set(needs_RPM rpmbuild rpm)
 set(needs_ZIP zip zip)
 if(WIN32)
   set(kinds ZIP)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  # bitwise.wasm reaches its users inside the page (web/), not in a package.
+  set(kinds "")
 elseif(CMAKE_CROSSCOMPILING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   set(kinds TGZ)
 else()
   set(kinds DEB RPM TGZ)
 endif()
-set(CPACK_GENERATOR "")
-# Every kind is looked at before the configure stops, so that one message
-# names every package a build needs.
-set(unmakeable "")
-foreach(kind IN LISTS kinds)
-  set(missing "")
-  set(needs ${needs_${kind}})
-  while(needs)
-    list(POP_FRONT needs tool package)
-    string(TOUPPER "BITWISE_${tool}" found)
-    string(MAKE_C_IDENTIFIER "${found}" found)
-    find_program(${found} ${tool})
-    if(NOT ${found})
-      list(APPEND missing "${tool} (Debian's package ${package})")
-    endif()
-  endwhile()
-  if(missing)
-    string(TOLOWER ${kind} name)
-    list(JOIN missing ", " missing)
-    set(missing "no .${name}: not found: ${missing}")
-    if(kind IN_LIST BITWISE_PACKAGES)
-      string(APPEND unmakeable "${missing}\n")
-    else()
-      message(STATUS "${missing}")
-    endif()
-    continue()
-  endif()
-  list(APPEND CPACK_GENERATOR ${kind})
-endforeach()
-if(NOT unmakeable STREQUAL "")
-  message(FATAL_ERROR "${unmakeable}")
-endif()
 foreach(kind IN LISTS BITWISE_PACKAGES)
-  if(NOT kind IN_LIST CPACK_GENERATOR)
+  if(NOT kind IN_LIST kinds)
     message(FATAL_ERROR "BITWISE_PACKAGES names ${kind}, which this build cannot make: it makes ${kinds}")
   endif()
 endforeach()
+set(CPACK_GENERATOR ${kinds})
+set(BITWISE_PACKAGES_ABSENT "")
+if(NOT BITWISE_PACKAGES STREQUAL "" OR BITWISE_DEVELOPER_MODE)
+  if(NOT BITWISE_PACKAGES STREQUAL "")
+    set(kinds ${BITWISE_PACKAGES})
+  endif()
+  set(CPACK_GENERATOR "")
+  foreach(kind IN LISTS kinds)
+    set(missing "")
+    set(needs ${needs_${kind}})
+    while(needs)
+      list(POP_FRONT needs tool package)
+      string(TOUPPER "BITWISE_${tool}" found)
+      string(MAKE_C_IDENTIFIER "${found}" found)
+      find_program(${found} ${tool})
+      if(NOT ${found})
+        list(APPEND missing "${tool} (Debian's package ${package})")
+      endif()
+    endwhile()
+    if(missing)
+      list(APPEND BITWISE_PACKAGES_ABSENT ${missing})
+    else()
+      list(APPEND CPACK_GENERATOR ${kind})
+    endif()
+  endforeach()
+  if(NOT BITWISE_PACKAGES STREQUAL "" AND BITWISE_PACKAGES_ABSENT)
+    list(JOIN BITWISE_PACKAGES_ABSENT ", " missing)
+    message(FATAL_ERROR "the packages ${BITWISE_PACKAGES} need what is not found: ${missing}")
+  endif()
+endif()
 
 # What is set when CPack runs rather than now: the components each kind
 # takes, and the time and zone that the packages record.
 set(CPACK_BITWISE_BUILD_DIR ${PROJECT_BINARY_DIR})
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/pack-time.cmake)
-# The packer's umask must not reach the packages (the modes of the folders
-# CPack stages), nor the file system it packs on (the order of members, the
-# folders' sizes).
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged-modes.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-project-config.cmake)
+# The packer's umask and the tree's file times must not reach the packages
+# (the modes of the folders CPack stages, the times of what it stages), nor
+# the file system it packs on (the order of members, the folders' sizes);
+# and each package must hold what was staged.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged-modes-and-times.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 
 # The suite makes and unpacks the same kinds.  Read them now: include(CPack)

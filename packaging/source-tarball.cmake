@@ -20,7 +20,7 @@ foreach(var IN ITEMS SOURCE NAME OUT)
 endforeach()
 set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 if(epoch STREQUAL "")
-  include(${CMAKE_CURRENT_LIST_DIR}/../cmake/changelog.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
   bitwise_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog EPOCH epoch)
 endif()
 

@@ -21,7 +21,10 @@
 #include <bitset>
 #include <charconv>
 #include <climits>
+// WASI has no signals: its <csignal> stops the build.
+#ifndef __wasi__
 #include <csignal> // NOLINT(misc-include-cleaner): SIGPIPE is POSIX's, beyond its table of the standard
+#endif
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -262,10 +265,43 @@ void questions(sheet& s, char const* readme)
     s.claim(readme, "`(a << 1) + 1`, {}.", {d((a << 1) + 1)});
 }
 
+// The page's tables of bits (web/), as tests/page.mjs --bits reads them
+// off it: for each value the program prints, its line, then each operand
+// the value is made from and the value itself, each with all its bits.
+void page_bits()
+{
+    using operands::a;
+    using operands::b;
+    constexpr int width = std::numeric_limits<std::uint32_t>::digits;
+    auto const d = [](std::uint32_t n) { return dec(static_cast<int>(n)); };
+    struct row {
+        char const* expression;
+        std::uint32_t value;
+    };
+    auto const table = [](string const& line, std::initializer_list<row> rows) {
+        for (auto const& r : rows) {
+            std::printf("%s\t%s\t%s\n", line.c_str(), r.expression, bits(r.value, width).c_str());
+        }
+    };
+    table("a & b is " + d(a & b), {{"a", a}, {"b", b}, {"a & b", a & b}});
+    table("a | b is " + d(a | b), {{"a", a}, {"b", b}, {"a | b", a | b}});
+    table("a ^ b is " + d(a ^ b), {{"a", a}, {"b", b}, {"a ^ b", a ^ b}});
+    table("a = " + d(a), {{"a", a}});
+    table("~a is " + d(~a), {{"a", a}, {"~a", ~a}});
+    table("a << 2 is " + d(a << 2), {{"a", a}, {"a << 2", a << 2}});
+    table("a >> 2 is " + d(a >> 2), {{"a", a}, {"a >> 2", a >> 2}});
+}
+
 } // namespace
 
-int main()
+// With --page, the page's tables of bits instead of the documents' claims.
+int main(int argc, char* argv[])
 {
+    if (argc == 2 && string(argv[1]) == "--page") {
+        page_bits();
+        return std::fflush(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+
     using operands::a;
     using operands::b;
     constexpr int width = std::numeric_limits<std::uint32_t>::digits;

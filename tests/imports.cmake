@@ -1,22 +1,12 @@
-# Checks what the program needs from its system when it is loaded: only the
-# C runtime, so that it runs wherever that runtime is, with nothing else
-# installed.  Reads the ELF dynamic section or the PE import table.
+# Proves that the program needs nothing from its system when it is loaded
+# but the C runtime, so that it runs wherever that runtime is, with nothing
+# else installed, and, for Windows, that it is a PE32+ x86-64 console
+# program.  It reads the ELF dynamic section or the PE import table; a dump
+# it cannot read is a failure.
 #
-#   cmake -DOBJDUMP=<objdump> -DFILE=<executable> [-DSKIP=<reason>] -P imports.cmake
-#
-# For a Windows image it also checks that it is a PE32+ x86-64 console program.
-# A dump it cannot read is a failure, not a skip.
+#   cmake -DOBJDUMP=<objdump> -DFILE=<executable> -P imports.cmake
 
 cmake_minimum_required(VERSION 3.25)
-
-if(DEFINED SKIP AND NOT SKIP STREQUAL "")
-  message("SKIP: ${SKIP}")
-  return()
-endif()
-if(NOT OBJDUMP)
-  message("SKIP: no objdump was found to read the executable with")
-  return()
-endif()
 
 execute_process(
   COMMAND "${OBJDUMP}" -p "${FILE}"

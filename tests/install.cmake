@@ -1,8 +1,8 @@
-# Installs the build into a scratch prefix for the tests, leaving the build
-# folder's install_manifest.txt (the record of the user's own install) as it
-# was.  It installs under umask 077, which would keep every other user out
-# of a folder it makes: every folder must still be 0755, or other users
-# could not reach the program and its manual.
+# Proves that an install under umask 077, which would keep every other user
+# out of a folder it makes, still makes every folder 0755, so that other
+# users can reach the program and its manual.  It installs into a scratch
+# prefix, for the tests, and must leave the build folder's
+# install_manifest.txt (the record of the user's own install) as it was.
 #
 #   cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -DCONFIG=<config> -P install.cmake
 #

@@ -1,5 +1,6 @@
-# Lints the manual page with mandoc at its style level: the base level adds
-# rules for BSD's own pages, such as leaving .Os empty, which do not apply.
+# Proves that mandoc finds nothing to say of the manual page at its style
+# level (its base level adds rules for BSD's own pages, such as leaving
+# .Os empty, which do not apply).
 #
 #   cmake -DMANDOC=<mandoc> -DPAGE=<page> -P manual.cmake
 #

@@ -9,7 +9,13 @@
 #         -DSOURCE=<source tree> -DOBJDUMP=<objdump> -DEPOCH=<seconds> -P package.cmake
 #
 # With -DSAME_AS=<folder>, the packages must also be the bytes of those in
-# that folder, made by the same build.
+# that folder, made by the same build.  With -DVIA=<path>, a symbolic link
+# to OUT's parent folder is made there, and CPack writes into OUT through
+# it.
+#
+# No path is handed to a tool that would read it as a pattern or a list:
+# find lists what a folder holds, from within it, and rpm, which reads its
+# arguments as patterns, is given names relative to OUT.
 #
 # The packages are made with SOURCE_DATE_EPOCH set to EPOCH: a time later
 # than any file of the tree, as the release's date is to an old checkout,
@@ -38,8 +44,17 @@ set(ENV{TZ} UTC0)
 # package preset runs it, and so does the unpacking.
 set(utf8 "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8)
 file(REMOVE_RECURSE "${OUT}")
+set(into "${OUT}")
+if(DEFINED VIA)
+  get_filename_component(parent "${OUT}" DIRECTORY)
+  get_filename_component(last "${OUT}" NAME)
+  file(MAKE_DIRECTORY "${parent}")
+  file(REMOVE "${VIA}")
+  file(CREATE_LINK "${parent}" "${VIA}" SYMBOLIC)
+  set(into "${VIA}/${last}")
+endif()
 execute_process(
-  COMMAND ${utf8} "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${OUT}"
+  COMMAND ${utf8} "${CPACK}" --config "${CONFIG_FILE}" -C "${CONFIG}" -B "${into}"
   OUTPUT_VARIABLE log
   ERROR_VARIABLE log
   RESULT_VARIABLE status)
@@ -47,8 +62,20 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed (${status}):\n${log}")
 endif()
 
+# found(<var> <folder> <find's tests...>): the relative paths, sorted, of
+# what find finds below <folder> that passes its tests.
+function(found var folder)
+  execute_process(COMMAND find . -mindepth 1 ${ARGN} -printf "%P\\n" COMMAND env LC_ALL=C sort
+                  WORKING_DIRECTORY "${folder}" OUTPUT_VARIABLE paths RESULTS_VARIABLE statuses)
+  if(NOT statuses MATCHES "^0;0$")
+    message(FATAL_ERROR "package.cmake: find could not list ${folder} (${statuses})")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" paths "${paths}")
+  set(${var} "${paths}" PARENT_SCOPE)
+endfunction()
+
 if(DEFINED SAME_AS)
-  file(GLOB made RELATIVE "${OUT}" "${OUT}/bitwise*")
+  found(made "${OUT}" -maxdepth 1 -name "bitwise*")
   list(LENGTH KINDS kinds)
   list(LENGTH made count)
   if(count LESS kinds)
@@ -76,7 +103,7 @@ foreach(kind IN LISTS KINDS)
   if(kind STREQUAL "TGZ")
     set(suffix tar.gz)
   endif()
-  file(GLOB package "${OUT}/*.${suffix}")
+  found(package "${OUT}" -maxdepth 1 -type f -name "*.${suffix}")
   list(LENGTH package count)
   if(NOT count EQUAL 1)
     string(APPEND failures "${kind}: expected one *.${suffix}, found ${count}\n")
@@ -85,11 +112,11 @@ foreach(kind IN LISTS KINDS)
 
   set(root "${OUT}/${kind}")
   if(kind STREQUAL "DEB")
-    execute_process(COMMAND dpkg-deb -x "${package}" "${root}" RESULT_VARIABLE status)
+    execute_process(COMMAND dpkg-deb -x "${package}" "${root}" WORKING_DIRECTORY "${OUT}" RESULT_VARIABLE status)
   elseif(kind STREQUAL "RPM")
     file(MAKE_DIRECTORY "${root}")
-    execute_process(COMMAND rpm2cpio "${package}" COMMAND cpio -idm --quiet WORKING_DIRECTORY "${root}"
-                    RESULTS_VARIABLE statuses)
+    execute_process(COMMAND rpm2cpio INPUT_FILE "${OUT}/${package}" COMMAND cpio -idm --quiet
+                    WORKING_DIRECTORY "${root}" RESULTS_VARIABLE statuses)
     string(REGEX MATCH "^0;0$" status "${statuses}")
     if(status)
       set(status 0)
@@ -97,12 +124,12 @@ foreach(kind IN LISTS KINDS)
   else()
     set(scratch "${OUT}/${kind}.unpacked")
     file(MAKE_DIRECTORY "${scratch}")
-    execute_process(COMMAND ${utf8} "${CMAKE_COMMAND}" -E tar xf "${package}" WORKING_DIRECTORY "${scratch}"
+    execute_process(COMMAND ${utf8} "${CMAKE_COMMAND}" -E tar xf "${OUT}/${package}" WORKING_DIRECTORY "${scratch}"
                     RESULT_VARIABLE status)
-    file(GLOB top "${scratch}/*")
+    found(top "${scratch}" -maxdepth 1)
     list(LENGTH top count)
     if(count EQUAL 1)
-      file(RENAME "${top}" "${root}")
+      file(RENAME "${scratch}/${top}" "${root}")
     else()
       set(status "${count} top folders")
     endif()
@@ -113,8 +140,7 @@ foreach(kind IN LISTS KINDS)
   endif()
 
   # Every file, exactly the listed ones.
-  file(GLOB_RECURSE files RELATIVE "${root}" "${root}/*")
-  list(SORT files)
+  found(files "${root}" ! -type d)
   list(JOIN files "\n    " got)
   file(STRINGS "${LISTS}/${name}.list" listed)
   list(JOIN listed "\n    " want)
@@ -170,23 +196,28 @@ foreach(kind IN LISTS KINDS)
   # folders, and the .rpm's are read from the package, as cpio makes
   # folders anew.
   set(times "")
+  set(folders "${kind}")
+  set(entries -type f)
   if(kind STREQUAL "DEB")
-    execute_process(COMMAND dpkg-deb --control "${package}" "${OUT}/DEB.control" RESULT_VARIABLE status)
+    execute_process(COMMAND dpkg-deb --control "${package}" DEB.control WORKING_DIRECTORY "${OUT}"
+                    RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
       string(APPEND failures "${kind}: dpkg-deb --control failed\n")
     endif()
-    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${root}/*" "${OUT}/DEB.control/*")
-    list(APPEND entries "${root}" "${OUT}/DEB.control")
-  else()
-    file(GLOB_RECURSE entries "${root}/*")
+    list(APPEND folders DEB.control)
+    set(entries "")
   endif()
-  foreach(entry IN LISTS entries)
-    file(TIMESTAMP "${entry}" time "%s" UTC)
-    list(APPEND times "${time} ${entry}")
+  foreach(folder IN LISTS folders)
+    execute_process(COMMAND find . ${entries} -printf "%T@ ${folder}/%P\\n" WORKING_DIRECTORY "${OUT}/${folder}"
+                    OUTPUT_VARIABLE entries_times)
+    # find gives the seconds with a fraction, always 0 here.
+    string(REGEX REPLACE "\\.0+ " " " entries_times "${entries_times}")
+    string(REGEX MATCHALL "[^\n]+" entries_times "${entries_times}")
+    list(APPEND times ${entries_times})
   endforeach()
   if(kind STREQUAL "RPM")
     execute_process(COMMAND rpm -qp --queryformat "[%{FILEMTIMES} %{FILENAMES}\n]%{BUILDTIME} build time\n"
-                            "${package}" OUTPUT_VARIABLE recorded)
+                            "${package}" WORKING_DIRECTORY "${OUT}" OUTPUT_VARIABLE recorded)
     string(REGEX MATCHALL "[^\n]+" recorded "${recorded}")
     list(APPEND times ${recorded})
   endif()
@@ -204,9 +235,9 @@ foreach(kind IN LISTS KINDS)
   # documentation too.
   if(kind STREQUAL "RPM")
     pick_listed(licence "(^|/)LICENSE$")
-    execute_process(COMMAND rpm -qp --licensefiles "${package}" OUTPUT_VARIABLE licences
+    execute_process(COMMAND rpm -qp --licensefiles "${package}" WORKING_DIRECTORY "${OUT}" OUTPUT_VARIABLE licences
                     RESULT_VARIABLE status)
-    execute_process(COMMAND rpm -qp --docfiles "${package}" OUTPUT_VARIABLE docs)
+    execute_process(COMMAND rpm -qp --docfiles "${package}" WORKING_DIRECTORY "${OUT}" OUTPUT_VARIABLE docs)
     if(licence STREQUAL "" OR NOT status EQUAL 0)
       string(APPEND failures "${kind}: no LICENSE listed, or rpm could not read the package\n")
     elseif(NOT licences STREQUAL "/${licence}\n")
@@ -220,12 +251,12 @@ foreach(kind IN LISTS KINDS)
   # be what the package itself asks for.
   set(needs "")
   if(kind STREQUAL "DEB")
-    execute_process(COMMAND dpkg-deb --field "${package}" Depends OUTPUT_VARIABLE depends)
+    execute_process(COMMAND dpkg-deb --field "${package}" Depends WORKING_DIRECTORY "${OUT}" OUTPUT_VARIABLE depends)
     if(depends MATCHES "libc6 \\(>= ([0-9.]+)\\)")
       set(needs "libc6 ${CMAKE_MATCH_1} or newer")
     endif()
   elseif(kind STREQUAL "RPM")
-    execute_process(COMMAND rpm -qp --requires "${package}" OUTPUT_VARIABLE depends)
+    execute_process(COMMAND rpm -qp --requires "${package}" WORKING_DIRECTORY "${OUT}" OUTPUT_VARIABLE depends)
     string(REGEX MATCHALL "GLIBC_[0-9.]+" versions "${depends}")
     set(newest 0)
     foreach(version IN LISTS versions)

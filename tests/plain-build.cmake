@@ -1,5 +1,5 @@
-# Configures bitwise as a user would, with no preset, and checks what such
-# a build gets: a Release build unless the user named another type, and no
+# Proves that bitwise configured as a user would, with no preset, is a
+# Release build unless the user named another type, and has no
 # package_source target (CPack's, which would pack the whole source tree).
 #
 #   cmake -DSOURCE=<tree> -DOUT=<scratch folder> -DGENERATOR=<generator> -P plain-build.cmake

@@ -1,11 +1,14 @@
 #!/bin/sh
-# Runs a command with its standard streams or arguments set up in ways that
-# a CMake script cannot arrange; check-run.cmake then checks what it did.
+# Runs a command with its standard streams or arguments set up as a caller
+# might leave them, closed, silent, odd or shared with many other runs;
+# check-run.sh then checks what it did.
 #
 #   run-with.sh closed-stdin   COMMAND...   stdin closed
 #   run-with.sh silent-stdin   COMMAND...   stdin a pipe that never delivers
 #                                           a byte and never reaches end of file
 #   run-with.sh closed-stdout  COMMAND...   stdout closed
+#   run-with.sh gone-reader    COMMAND...   stdout a pipe whose reader has
+#                                           gone before the command starts
 #   run-with.sh odd-args       COMMAND...   awkward arguments appended
 #   run-with.sh appenders N    COMMAND...   N runs at once, all appending to
 #                                           one file, which is then printed
@@ -30,6 +33,17 @@ silent-stdin)
     ;;
 closed-stdout)
     exec "$@" >&-
+    ;;
+gone-reader)
+    # The FIFO, opened for reading and writing, lets the writing end open at
+    # once; closing the first leaves the pipe with no reader at all.
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/bitwise-fifo.XXXXXX") || exit 125
+    mkfifo "$folder/fifo" || exit 125
+    exec 3<>"$folder/fifo"
+    exec 4>"$folder/fifo"
+    exec 3<&-
+    rm -rf "$folder"
+    exec "$@" >&4 4>&-
     ;;
 odd-args)
     exec "$@" '' ' ' 'two words' --help -h -- - '*' "$(printf 'tab\there')" \

@@ -1,7 +1,8 @@
-# Reads the version resource back out of the built program and checks it
-# against the project's version and LICENSE.  The resource compiler that
-# put it there reads it back: windres prints it as the .rc text it would
-# compile, and this script reads that text.  A text it cannot read fails.
+# Proves that the built program's one version resource carries the
+# project's version, in each of its four places, its name, and LICENSE's
+# copyright line.  The resource compiler that put it there reads it back:
+# windres prints it as the .rc text it would compile, and this script reads
+# that text.  A text it cannot read fails.
 #
 #   cmake -DRC=<windres> -DFILE=<program.exe> -DNAME=<project name>
 #         -DVERSION=<project version> -DLICENSE=<LICENSE> -P versioninfo.cmake
