@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "../src/operands.hpp"
 
@@ -274,13 +275,11 @@ void page_bits()
     using operands::b;
     constexpr int width = std::numeric_limits<std::uint32_t>::digits;
     auto const d = [](std::uint32_t n) { return dec(static_cast<int>(n)); };
-    struct row {
-        char const* expression;
-        std::uint32_t value;
-    };
+    // Each row: an expression and its value.
+    using row = std::pair<char const*, std::uint32_t>;
     auto const table = [](string const& line, std::initializer_list<row> rows) {
-        for (auto const& r : rows) {
-            std::printf("%s\t%s\t%s\n", line.c_str(), r.expression, bits(r.value, width).c_str());
+        for (auto const& [expression, value] : rows) {
+            std::printf("%s\t%s\t%s\n", line.c_str(), expression, bits(value, width).c_str());
         }
     };
     table("a & b is " + d(a & b), {{"a", a}, {"b", b}, {"a & b", a & b}});
