@@ -50,30 +50,30 @@ int output_status()
 } // namespace
 
 // The operator demonstration.  a is unsigned, so every operation it takes
-// part in is done on unsigned 32-bit values: ~a is the bit pattern
-// FFFFFFAF and a >> 2 shifts zeros in from the left.  %d wants an int, so
-// each result is converted with static_cast<int>, which C++20 defines as
-// the value congruent modulo 2^32 (the int with the same 32 bits): that is
-// how ~a comes out as -81.
+// part in is done on unsigned 32-bit values: ~a has every bit of a flipped,
+// the high ones too, and a >> 2 shifts zeros in from the left.  %d wants an
+// int, so each result is converted with static_cast<int>, which C++20
+// defines as the value congruent modulo 2^32 (the int with the same 32
+// bits): that is how ~a can print as a negative number.
 int main(int /*argc*/, char* /*argv*/[])
 {
-    std::uint32_t const a = operands::a; // 80: 0101 0000
-    std::uint32_t const b = operands::b; // 55: 0011 0111
+    std::uint32_t const a = operands::a;
+    std::uint32_t const b = operands::b;
     std::uint32_t result = 0;
 
-    result = a & b; // 0001 0000
+    result = a & b;
     std::printf("a & b is %d\n", static_cast<int>(result));
-    result = a | b; // 0111 0111
+    result = a | b;
     std::printf("a | b is %d\n", static_cast<int>(result));
-    result = a ^ b; // 0110 0111
+    result = a ^ b;
     std::printf("a ^ b is %d\n", static_cast<int>(result));
     // The empty line comes from this format's leading line feed.
     std::printf("\na = %d\n", static_cast<int>(a));
-    result = ~a; // 1111 1111 ... 1010 1111
+    result = ~a;
     std::printf("~a is %d\n", static_cast<int>(result));
-    result = a << 2; // 1 0100 0000: all 32 bits are kept
+    result = a << 2; // kept in all 32 bits, not cut to eight
     std::printf("a << 2 is %d\n", static_cast<int>(result));
-    result = a >> 2; // 0001 0100
+    result = a >> 2;
     std::printf("a >> 2 is %d\n", static_cast<int>(result));
 
     return output_status();
@@ -81,17 +81,17 @@ int main(int /*argc*/, char* /*argv*/[])
 
 // A word used as a set of text effects, one bit per effect: OR switches an
 // effect on, AND tests for one, XOR toggles one.  A test prints the masked
-// value itself (2 for italic), not a 0-or-1 truth value.
+// value itself (italic's own bit for italic), not a 0-or-1 truth value.
 int main1(int /*argc*/, char* /*argv*/[])
 {
-    constexpr std::uint32_t EFFECT_ITALIC = operands::italic; // 2: bit 1
-    constexpr std::uint32_t EFFECT_LOWER = operands::lower;   // 32: bit 5
-    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;     // 128: bit 7
+    constexpr std::uint32_t EFFECT_ITALIC = operands::italic;
+    constexpr std::uint32_t EFFECT_LOWER = operands::lower;
+    constexpr std::uint32_t EFFECT_BIT7 = operands::bit7;
 
     std::uint32_t effects = EFFECT_BIT7;
     std::uint32_t test = 0;
 
-    effects |= EFFECT_ITALIC; // 1000 0010
+    effects |= EFFECT_ITALIC;
     std::printf("Combination of effects %d\n", static_cast<int>(effects));
     test = effects & EFFECT_ITALIC;
     std::printf("The text has effect italic  %d\n", static_cast<int>(test));
@@ -104,11 +104,11 @@ int main1(int /*argc*/, char* /*argv*/[])
 }
 
 // Shifts as division and multiplication by powers of two.  x is signed, so
-// its right shift is arithmetic (it copies the sign bit in); 3200 is a
-// multiple of 8, so each shift equals the quotient its label names.
+// its right shift is arithmetic (it copies the sign bit in); where x is a
+// multiple of 8, each shift equals the quotient its label names.
 int main2(int /*argc*/, char* /*argv*/[])
 {
-    std::int32_t x = operands::divided; // 3200
+    std::int32_t x = operands::divided;
     std::int32_t result = 0;
 
     result = x >> 1;
@@ -119,7 +119,7 @@ int main2(int /*argc*/, char* /*argv*/[])
     result = x >> 3;
     std::printf("x / 8 = %d\n\n", result);
 
-    x = operands::multiplied; // 5
+    x = operands::multiplied;
     result = x << 1;
     std::printf("x * 2 = %d\n", result);
     result = x << 2;

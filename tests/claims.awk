@@ -1,22 +1,29 @@
 # Holds documents to the claims that tests/claims.cpp prints; run by
 # doc-commands --claims, which cuts the documents (one reader per format):
 #
-#   awk -f claims.awk CLAIMS LISTINGS PROSE
+#   awk [-v edits=FILE] -f claims.awk CLAIMS SHOWN PROSE
 #
 # CLAIMS   document <tab> words with their numbers <tab> words with {} for each
 #          number (^...$: the whole line); numbers C++ cannot work out on this
-#          target are left as {}, and only the words are looked for
-# LISTINGS the lines of the documents' listings
+#          target are left as {}, and only the words are looked for; or a
+#          premise: document <tab> words with {} <tab> 1 or 0 <tab> what the
+#          lesson on that line needs, which 0 says the operands break
+# SHOWN    the lines of the documents' listings and checked output blocks
 # PROSE    document <tab> line number <tab> the line, for each line a learner
 #          reads
 #
 # A claim must stand, as C++ fills it in, on some line of its document;
 # where it does not, the line whose words match with other numbers is named
-# (FILE:LINE: says ..., C++ says ...).  Then every number left on a line,
-# once the claims found on it are taken out, fails: a number is a run of
-# digits (superscripts too) or 0x hex not glued to a letter, or an uppercase
-# hexadecimal word of five letters or more.  Names (main1, x86-64) are not
-# numbers, and a code span that a listing shows is the listing's.
+# (FILE:LINE: says ..., C++ says ...).  With edits, such a line is not a
+# fault: document <tab> line <tab> what it says <tab> what C++ says goes to
+# FILE, for doc-commands --update to write.  A premise's words must stand
+# on some line too, and a broken premise fails, naming each such line and
+# what its lesson needs.  Then every number left on a line, once the claims
+# found on it are taken out, fails: a number is a word that starts with a
+# digit, in any base (80, 7E, 0x7e, 0b1010, superscripts too), or an
+# uppercase hexadecimal word of two letters or more.  Names (main1, x86-64)
+# are not numbers, and a code span is let through only where a listing or
+# a checked output shows it as whole tokens.
 
 function base(path) {
     sub(/.*\//, "", path)
@@ -58,8 +65,26 @@ function without(text, part,    at, out) {
     return out text
 }
 
+# A number in any base: a word that starts with a digit (80, 7E, 0x7e,
+# 0b1010, 1e3), or a hexadecimal word in capitals of two letters or more
+# (FF, FFFFFFAF).
 function number(token) {
-    return token ~ /^[0-9]+$/ || token ~ /^0x[0-9a-fA-F]+$/ || token ~ /^[A-F][A-F][A-F][A-F][A-F]+$/
+    return token ~ /^[0-9]/ || token ~ /^[A-F][A-F]+$/
+}
+
+# Whether span stands in the shown lines as whole tokens: where it begins
+# and ends, no letter, digit or _ goes on (the 10 of 0x10 is not one).
+function shown_whole(span,    rest, at, before, after) {
+    rest = shown
+    while ((at = index(rest, span)) > 0) {
+        before = at > 1 ? substr(rest, at - 1, 1) : "\n"
+        after = substr(rest, at + length(span), 1)
+        if ((before !~ /[A-Za-z0-9_]/ || span ~ /^[^A-Za-z0-9_]/) && (after !~ /[A-Za-z0-9_]/ || span ~ /[^A-Za-z0-9_]$/)) {
+            return 1
+        }
+        rest = substr(rest, at + 1)
+    }
+    return 0
 }
 
 BEGIN {
@@ -70,6 +95,14 @@ BEGIN {
 { sub(/\r$/, "") }
 
 FILENAME == ARGV[1] {
+    if (NF == 4 && ($3 == "0" || $3 == "1")) {
+        premises++
+        qdoc[premises] = $1
+        qwords[premises] = $2
+        qholds[premises] = $3
+        qneeds[premises] = $4
+        next
+    }
     if (NF != 3) {
         print "claims.awk: a claim it cannot read: " $0 > "/dev/stderr"
         failed = 1
@@ -83,7 +116,7 @@ FILENAME == ARGV[1] {
 }
 
 FILENAME == ARGV[2] {
-    listing = listing "\n" $0
+    shown = shown "\n" $0
     next
 }
 
@@ -122,17 +155,41 @@ END {
             checked++
             continue
         }
-        failed = 1
         said = 0
         for (l = 1; l <= lines; l++) {
             if (base(pdoc[l]) == cdoc[c] && match(ptext[l], re)) {
-                printf "%s:%s: says \"%s\", C++ says \"%s\"\n", pdoc[l], pline[l], substr(ptext[l], RSTART, RLENGTH), filled
                 said = 1
+                if (edits != "") {
+                    # Written by doc-commands --update; its numbers are C++'s.
+                    printf "%s\t%s\t%s\t%s\n", pdoc[l], pline[l], substr(ptext[l], RSTART, RLENGTH), filled > edits
+                    covered[l] = covered[l] SUBSEP substr(ptext[l], RSTART, RLENGTH)
+                    continue
+                }
+                printf "%s:%s: says \"%s\", C++ says \"%s\"\n", pdoc[l], pline[l], substr(ptext[l], RSTART, RLENGTH), filled
+                failed = 1
                 reported[l] = 1
             }
         }
         if (!said) {
+            failed = 1
             printf "%s: no line says \"%s\" any more, which C++ says (in tests/claims.cpp: \"%s\")\n", cdoc[c], filled, cwords[c]
+        }
+    }
+    for (q = 1; q <= premises; q++) {
+        re = pattern(qwords[q])
+        said = 0
+        for (l = 1; l <= lines; l++) {
+            if (base(pdoc[l]) == qdoc[q] && match(ptext[l], re)) {
+                said = 1
+                if (qholds[q] == "0") {
+                    printf "%s:%s: %s\n", pdoc[l], pline[l], qneeds[q]
+                    failed = 1
+                }
+            }
+        }
+        if (!said) {
+            printf "%s: no line says \"%s\" any more, the words of a premise (in tests/claims.cpp: \"%s\")\n", qdoc[q], qwords[q], qneeds[q]
+            failed = 1
         }
     }
     # A line already named above is not named again for its numbers.
@@ -150,7 +207,7 @@ END {
         text = ""
         while (match(rest, /`[^`]+`/)) {
             span = substr(rest, RSTART + 1, RLENGTH - 2)
-            text = text substr(rest, 1, RSTART - 1) (index(listing, span) ? " " : span)
+            text = text substr(rest, 1, RSTART - 1) (shown_whole(span) ? " " : span)
             rest = substr(rest, RSTART + RLENGTH)
         }
         text = text rest
@@ -168,5 +225,5 @@ END {
     if (failed) {
         exit 1
     }
-    printf "claims.awk: %d claims stand in the documents, and every number of their %d lines of prose is one of them\n", checked, lines
+    printf "claims.awk: %d claims and %d premises stand in the documents, and every number of their %d lines of prose is one of them\n", checked, premises, lines
 }
