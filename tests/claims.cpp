@@ -17,6 +17,7 @@
 // what the lesson needs, and everything else still builds and runs.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <charconv>
@@ -415,11 +416,12 @@ int main(int argc, char* argv[])
             {dec(shifted(m, 3)), dec(1 << 3), dec(m / (1 << 3))});
     s.claim(readme, "These are {}, {}, {}, {}, {}, {} and {}: each value goes into `esi`,",
             {d(a & b), d(a | b), d(a ^ b), d(a), d(~a), d(a << 2), d(a >> 2)});
+    // libc++ 14, WebAssembly's, has no std::ranges::none_of yet.
+    std::array<std::uint32_t, 7> const main_values{a & b, a | b, a ^ b, a, ~a, a << 2, a >> 2};
     // GCC clears a register with xor rather than move a 0 into it.
     sheet::premise(readme, "These are {}, {}, {}, {}, {}, {} and {}: each value goes into `esi`,",
-                   std::ranges::none_of(std::initializer_list<std::uint32_t>{a & b, a | b, a ^ b, a,
-                                                                             ~a, a << 2, a >> 2},
-                                        [](std::uint32_t value) { return value == 0; }),
+                   std::none_of(main_values.begin(), main_values.end(),
+                                [](std::uint32_t value) { return value == 0; }),
                    "a value main prints is 0 with these operands, which GCC puts into esi with "
                    "xor esi,esi, and the listing above shows only its mov instructions; this "
                    "line needs every value nonzero");
