@@ -13,25 +13,28 @@
 //            the row's expression and its bits, separated by tabs
 // --no-wasm  in a browser without WebAssembly: the words the page says then
 //
-// Chromium runs with a profile of its own, made under TMPDIR and removed
-// after; what it says on its own standard error is shown only when the page
-// cannot be read.
+// Chromium runs with a profile of its own, removed after, which is also
+// its temporary folder.  It lies in /tmp, not under TMPDIR (the build
+// folder, in the tests): Chromium makes a Unix socket beneath its temporary
+// folder, and a socket's path holds at most 107 bytes, which a deep build
+// folder passes.  What Chromium says on its own standard error is shown
+// only when the page cannot be read.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import process from "node:process";
 import { pathToFileURL } from "node:url";
 
 const [mode, chromium, page] = process.argv[2].startsWith("--") ? process.argv.slice(2) : ["", ...process.argv.slice(2)];
-const profile = mkdtempSync(join(tmpdir(), "bitwise-chromium."));
+const profile = mkdtempSync("/tmp/bitwise-chromium.");
 const flags = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--no-first-run", `--user-data-dir=${profile}`,
   // Let the page's run, which starts when the page has loaded, end before the dump.
   "--virtual-time-budget=10000", "--dump-dom"];
 if (mode === "--no-wasm") flags.push("--js-flags=--jitless");
 const url = pathToFileURL(page).href + (mode === "--full" ? "#full" : "");
-const browser = spawnSync(chromium, [...flags, url], { encoding: "utf8", timeout: 60000, maxBuffer: 1 << 24 });
+const browser = spawnSync(chromium, [...flags, url], {
+  encoding: "utf8", timeout: 60000, maxBuffer: 1 << 24, env: { ...process.env, TMPDIR: profile },
+});
 rmSync(profile, { recursive: true, force: true });
 
 function fail(why) {
