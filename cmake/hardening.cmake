@@ -2,8 +2,8 @@
 # packager's CXXFLAGS and LDFLAGS, which CMake takes in as CMAKE_CXX_FLAGS
 # and CMAKE_EXE_LINKER_FLAGS, have the last word: the hardening and the
 # build type's optimisation level go before them on the compiler's and the
-# linker's line,
-# so that a packager's -O1 or -D_FORTIFY_SOURCE=3 is the one that counts.
+# linker's line, so that a packager's -O1 or -D_FORTIFY_SOURCE=3 is the one
+# that counts.
 # The compiler may define _FORTIFY_SOURCE itself: where the packager's
 # flags do not name it, it is undefined first, then defined as 2.
 

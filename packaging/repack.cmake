@@ -1,6 +1,7 @@
 # Run by CPack after it has written a package: writes it again where
 # CPack lets the build machine through, then checks that the package holds
-# every file staged-modes-and-times.cmake listed, and nothing else.  A step
+# every file staged-modes-and-times.cmake listed, and nothing else, and
+# that a .deb has its Depends and its copyright.  A step
 # that fails, or a package that lacks a file, removes the package and stops
 # CPack, naming the step: no empty or partial package is left behind.
 #

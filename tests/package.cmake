@@ -1,8 +1,11 @@
 # Makes the packages with CPack into a folder of the tests' own, unpacks
 # each, and checks what it holds: exactly the files listed in its fixture,
 # the documents as they stand in the source tree (the .deb's copyright
-# saying what LICENSE says), a stripped program, and no time but EPOCH.
-# The tests that run the unpacked program follow this one.
+# saying what LICENSE says), a stripped program, and no time but EPOCH;
+# the .rpm's LICENSE marked as its licence; the C library version that the
+# .deb and the .rpm ask for, which the README must name; and every link of
+# a shipped Markdown document leading within the package.  The tests that
+# run the unpacked program follow this one.
 #
 #   cmake -DCPACK=<cpack> -DCONFIG_FILE=<CPackConfig.cmake> -DCONFIG=<config>
 #         -DOUT=<folder> -DKINDS=<DEB;RPM;TGZ;ZIP> -DLISTS=<folder of <kind>.list files>
