@@ -33,9 +33,15 @@ set(BITWISE_INSTALL_FOLDERS ${BITWISE_BINDIR} ${BITWISE_DOCDIR} ${BITWISE_RPM_LI
 if(NOT WIN32)
   list(APPEND BITWISE_INSTALL_FOLDERS ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
+# Each folder goes into the install code as a bracket argument, which keeps
+# a folder's blanks and quotes, as a DOCDIR of "share/doc/My Files" has.
+set(folders "")
+foreach(folder IN LISTS BITWISE_INSTALL_FOLDERS)
+  string(APPEND folders " [==[${folder}]==]")
+endforeach()
 install(
   CODE "set(bitwise_made_folders \"\")
-foreach(folder IN ITEMS ${BITWISE_INSTALL_FOLDERS})
+foreach(folder IN ITEMS${folders})
   if(NOT IS_ABSOLUTE \"\${folder}\")
     set(folder \"\${CMAKE_INSTALL_PREFIX}/\${folder}\")
   endif()

@@ -182,7 +182,7 @@ if [ -z "$stdout" ]; then
     else
         source=$names
         [ "$count" -eq 1 ] || source="$source ($count of them, one after another)"
-        advice="if the change is meant, update $names"
+        advice="if the change is meant, update $names (cmake --workflow --preset update writes it, with what else follows)"
     fi
     [ -z "$meaning" ] || advice=$meaning
     compare stdout "$out.stdout.expected" "$out.stdout" "$source" "$advice"
