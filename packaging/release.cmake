@@ -28,9 +28,9 @@ string(
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 
-# Archives name the system and processor they are for: bitwise-1.0.0-
-# linux-x86_64.tar.gz, -linux-aarch64 and so on.  Windows keeps CPack's
-# win64.
+# Archives name the system and processor they are for:
+# bitwise-<version>-linux-x86_64.tar.gz, -linux-aarch64 and so on.
+# Windows keeps CPack's win64.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   string(TOLOWER "linux-${CMAKE_SYSTEM_PROCESSOR}" CPACK_SYSTEM_NAME)
 endif()
