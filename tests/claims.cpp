@@ -191,7 +191,7 @@ void questions(sheet& s, char const* readme)
     s.claim(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
             {dec(static_cast<long long>(wide(a) + wide(b))), d(a ^ b), d(a & b)});
     sheet::premise(readme, "`a + b == (a ^ b) + 2 * (a & b)`, {} = {} + 2 × {}.",
-                   wide(a) + wide(b) == wide(a ^ b) + 2 * wide(a & b),
+                   wide(a) + wide(b) == wide(a ^ b) + (2 * wide(a & b)),
                    "the sum is not XOR plus twice AND here");
     s.claim(readme, "`(a ^ b) ^ b == a`, {} ^ {} = {}. And",
             {d(a ^ b), d(b), d(exclusive(a ^ b, b))});
