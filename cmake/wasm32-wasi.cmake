@@ -72,8 +72,8 @@ if(missing)
   message(FATAL_ERROR "the WebAssembly build needs what this machine lacks: install ${missing}")
 endif()
 
-# Node before 20 offers its WASI only behind this flag; later ones take it
-# and need it no more.  Its warning that WASI is experimental would land on
+# Node's first releases with WASI offered it only behind this flag; Debian
+# 12's node, 18.20, and 20.20 take it and need it no more.  Its warning that WASI is experimental would land on
 # the standard error the tests compare.
 if(BITWISE_NODE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${BITWISE_NODE} --no-warnings --experimental-wasi-unstable-preview1

@@ -14,7 +14,8 @@
 # --timeout  seconds after which the command counts as hung, and is stopped
 # --expect   a golden file, named as it stands in TREE; standard output must
 #            be all of them, one after another (none: nothing)
-# --stderr   a line that standard error must hold (none: nothing)
+# --stderr   a line of standard error, which must be these lines, in order,
+#            and no others (none: nothing)
 # --status   the exit status, 0 unless given
 # --stdout   sends standard output to PATH (/dev/full), uncompared
 # --crlf     the program ends its lines with CR LF: the golden files and the

@@ -5,7 +5,9 @@
 # and listings (tests/doc-commands --update), and the numbers of the
 # documents' claims (tests/doc-commands --claims --write).  A lesson whose
 # premise the operands break, which no number can mend, it names as the
-# claims test does, and fails.  `cmake --workflow --preset update` runs it:
+# claims test does, and fails.  Of the tree's files it writes no other;
+# it builds the default preset in build/default, whose program the
+# listings' commands run.  `cmake --workflow --preset update` runs it:
 #
 #   tests/update.sh BITWISE CALL CLAIMS OUT [--teaching SECTION]... -- DOCUMENT...
 #
